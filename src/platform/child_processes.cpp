@@ -16,20 +16,25 @@ extern char** environ;
 namespace platform {
 namespace {
 
+constexpr char kNullDevice[] = "/dev/null";
+
 std::vector<pid_t>& Unreaped() {
   static std::vector<pid_t> pids;
   return pids;
 }
 
-// Waits without blocking; true when `pid` is gone (reaped now, or by someone else before).
-bool Collect(pid_t pid, int* status) {
+enum class Collected {
+  kRunning,
+  kEnded,  // `status` holds how it ended
+  kLost,   // no longer ours to wait for: someone else collected it, its status is unknown
+};
+
+Collected Collect(pid_t pid, int* status) {
   while (true) {
     const pid_t result = waitpid(pid, status, WNOHANG);
-    if (result == pid) return true;
-    if (result == 0) return false;
-    if (errno == EINTR) continue;
-    *status = 0;  // not our child to wait for any more (ECHILD)
-    return true;
+    if (result == pid) return Collected::kEnded;
+    if (result == 0) return Collected::kRunning;
+    if (errno != EINTR) return Collected::kLost;
   }
 }
 
@@ -40,12 +45,16 @@ bool Spawn(const std::vector<std::string>& argv, pid_t* pid) {
   for (const std::string& word : argv) arguments.push_back(const_cast<char*>(word.c_str()));
   arguments.push_back(nullptr);
 
+  // Whatever our own descriptors are, the child gets /dev/null as its standard streams and none
+  // of the rest (a descriptor opened by a library without close-on-exec included).
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, STDOUT_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, kNullDevice, O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, kNullDevice, O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, kNullDevice, O_WRONLY, 0);
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
 
-  // The child starts with ordinary signal handling whatever ours is.
+  // The child starts with ordinary signal handling whatever ours is, in a session of its own.
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   sigset_t none;
@@ -57,7 +66,7 @@ bool Spawn(const std::vector<std::string>& argv, pid_t* pid) {
   }
   posix_spawnattr_setsigmask(&attributes, &none);
   posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
 
   const int error = posix_spawnp(pid, arguments[0], &actions, &attributes, arguments.data(), environ);
   posix_spawnattr_destroy(&attributes);
@@ -70,7 +79,7 @@ bool Spawn(const std::vector<std::string>& argv, pid_t* pid) {
 void ReapFinishedChildren() {
   std::erase_if(Unreaped(), [](pid_t pid) {
     int status = 0;
-    return Collect(pid, &status);
+    return Collect(pid, &status) != Collected::kRunning;
   });
 }
 
@@ -80,18 +89,39 @@ ChildOutcome SpawnAndWait(const std::vector<std::string>& argv, std::chrono::mil
   ReapFinishedChildren();
   pid_t pid = 0;
   if (!Spawn(argv, &pid)) return ChildOutcome::kNotStarted;
+  if (wait <= std::chrono::milliseconds::zero()) {
+    Unreaped().push_back(pid);
+    return ChildOutcome::kStillRunning;
+  }
 
   const auto deadline = std::chrono::steady_clock::now() + wait;
   int status = 0;
-  while (!Collect(pid, &status)) {
+  Collected collected;
+  while ((collected = Collect(pid, &status)) == Collected::kRunning) {
     if (std::chrono::steady_clock::now() >= deadline) {
       Unreaped().push_back(pid);
       return ChildOutcome::kStillRunning;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return ChildOutcome::kExitedZero;
+  // A child whose end we could not see may as well have failed: never take it for a success.
+  if (collected == Collected::kEnded && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+    return ChildOutcome::kExitedZero;
+  }
   return ChildOutcome::kFailed;
+}
+
+void PrepareProcessForChildren() {
+  signal(SIGCHLD, SIG_DFL);
+  for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free descriptor is this one, since the lower ones are open by now.
+    const int opened = open(kNullDevice, stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (opened != -1 && opened != stream) {
+      dup2(opened, stream);
+      close(opened);
+    }
+  }
 }
 
 }  // namespace platform

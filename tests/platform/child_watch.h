@@ -14,23 +14,43 @@
 
 namespace testing_support {
 
-// Children of this process that have ended and were not reaped.
-inline int ZombieChildren() {
-  int zombies = 0;
-  const std::string self = std::to_string(getpid());
+// What /proc/PID/stat tells of a process.
+struct ProcessState {
+  pid_t pid = 0;
+  std::string state;  // R, S, Z, ...
+  pid_t parent = 0;
+  pid_t process_group = 0;
+  pid_t session = 0;
+};
+
+inline bool ReadProcessState(pid_t pid, ProcessState* process) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return false;
+  const std::size_t close = line.rfind(')');
+  if (close == std::string::npos) return false;
+  std::istringstream rest(line.substr(close + 2));
+  process->pid = pid;
+  return static_cast<bool>(rest >> process->state >> process->parent >> process->process_group >> process->session);
+}
+
+// Every child process of this process, ended ones included.
+inline std::vector<ProcessState> ChildProcesses() {
+  std::vector<ProcessState> children;
   for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
     const std::string name = entry.path().filename().string();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::ifstream stat(entry.path() / "stat");
-    std::string line;
-    if (!std::getline(stat, line)) continue;
-    const std::size_t close = line.rfind(')');
-    if (close == std::string::npos) continue;
-    std::istringstream rest(line.substr(close + 2));
-    std::string state;
-    std::string parent;
-    rest >> state >> parent;
-    if (parent == self && state == "Z") ++zombies;
+    ProcessState process;
+    if (ReadProcessState(std::stoi(name), &process) && process.parent == getpid()) children.push_back(process);
+  }
+  return children;
+}
+
+// Children of this process that have ended and were not reaped.
+inline int ZombieChildren() {
+  int zombies = 0;
+  for (const ProcessState& child : ChildProcesses()) {
+    if (child.state == "Z") ++zombies;
   }
   return zombies;
 }
