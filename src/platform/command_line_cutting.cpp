@@ -23,19 +23,21 @@ std::size_t FindAtCharacterBoundary(std::string_view text, std::string_view want
 
 }  // namespace
 
-std::string_view CutAtPlaceholder(std::string_view command) {
+std::string_view CutAtPlaceholder(std::string_view command, ClassValueBytes bytes) {
   using app::ConstantTextId;
   const std::string_view quoted(app::ConstantText(ConstantTextId::kQuotedPlaceholder),
                                 app::ConstantTextLength(ConstantTextId::kQuotedPlaceholder));
   const std::string_view bare(app::ConstantText(ConstantTextId::kPlaceholder),
                               app::ConstantTextLength(ConstantTextId::kPlaceholder));
-  std::size_t end = FindAtCharacterBoundary(command, quoted);
+  std::size_t end = bytes == ClassValueBytes::kSystemCodePage ? FindAtCharacterBoundary(command, quoted)
+                                                               : command.find(quoted);
   if (end == std::string_view::npos) end = command.find(bare);
   return end == std::string_view::npos ? command : command.substr(0, end);
 }
 
-bool BuildBrowserCommandLine(std::string_view command, std::string_view address, std::string* command_line) {
-  const std::string_view cut = CutAtPlaceholder(command);
+bool BuildBrowserCommandLine(std::string_view command, ClassValueBytes bytes, std::string_view address,
+                             std::string* command_line) {
+  const std::string_view cut = CutAtPlaceholder(command, bytes);
   if (cut.size() + 1 + address.size() > kMaxCommandLine) return false;
   command_line->assign(cut);
   *command_line += ' ';

@@ -9,9 +9,16 @@ namespace platform {
 
 WindowHandle LinuxPlatformOperations::FindOwnerWindow(const char*) { return nullptr; }
 
+namespace {
+
+std::vector<std::string> XdgOpenArguments(const char* file) {
+  return {"xdg-open", EscapeForHandOver(file != nullptr ? file : "")};
+}
+
+}  // namespace
+
 int LinuxPlatformOperations::ShellOpen(WindowHandle, const char*, const char* file, int) {
-  const std::vector<std::string> argv = {"xdg-open", EscapeForHandOver(file != nullptr ? file : "")};
-  switch (SpawnAndWait(argv, wait_)) {
+  switch (SpawnAndWait(XdgOpenArguments(file), wait_)) {
     case ChildOutcome::kNotStarted:
       return kFileNotFound;
     case ChildOutcome::kFailed:
@@ -21,6 +28,10 @@ int LinuxPlatformOperations::ShellOpen(WindowHandle, const char*, const char* fi
       break;
   }
   return kHandedOver;
+}
+
+void LinuxPlatformOperations::StartShellOpen(WindowHandle, const char*, const char* file, int) {
+  SpawnAndWait(XdgOpenArguments(file), std::chrono::milliseconds::zero());
 }
 
 bool LinuxPlatformOperations::QueryClassDefault(const char* key_path, std::string* value) {

@@ -18,7 +18,11 @@ class LinuxPlatformOperations : public PlatformOperations {
   // xdg-open with the address escaped for the hand-over as its one argument. Above 32 when it
   // exits 0, or is still running after the short wait; otherwise 32 or less.
   int ShellOpen(WindowHandle owner, const char* verb, const char* file, int show) override;
+  // xdg-open started, not waited for; reaped later.
+  void StartShellOpen(WindowHandle owner, const char* verb, const char* file, int show) override;
   bool QueryClassDefault(const char* key_path, std::string* value) override;
+  // Desktop entries are UTF-8.
+  ClassValueBytes ClassValueEncoding() const override { return ClassValueBytes::kUtf8; }
   // Split as Windows splits a command line; above 32 when the program was started.
   int StartCommandLine(const char* command_line, int show) override;
 

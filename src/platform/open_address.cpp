@@ -32,7 +32,9 @@ int StartWebPageCommand(const std::string& address, int show, int refused) {
   if (command[0] == '\0') return refused;  // nothing to start
 
   std::string command_line;
-  if (!BuildBrowserCommandLine(command, address, &command_line)) return 0;
+  if (!BuildBrowserCommandLine(command, CurrentPlatformOperations().ClassValueEncoding(), address, &command_line)) {
+    return 0;
+  }
   NotifyHandOver(HandOver::kExec, command_line);
   return CurrentPlatformOperations().StartCommandLine(command_line.c_str(), show);
 }
@@ -44,7 +46,8 @@ void OpenAddress(const char* address) {
   PlatformOperations& operations = CurrentPlatformOperations();
   WindowHandle owner = operations.FindOwnerWindow(ConstantText(ConstantTextId::kOwnerWindowTitle));
   NotifyHandOver(HandOver::kOpen, EscapeForHandOver(address));
-  operations.ShellOpen(owner, ConstantText(ConstantTextId::kOpenVerb), address, kShowNormal);
+  // The result is dropped, so nothing waits for it: the window never freezes on a slow browser.
+  operations.StartShellOpen(owner, ConstantText(ConstantTextId::kOpenVerb), address, kShowNormal);
 }
 
 int OpenLinkAddress(const LinkDescription& link, int show) {

@@ -2,6 +2,7 @@
 // named by a desktop entry, each writing the arguments it received.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -103,6 +104,16 @@ TEST_F(LinuxShellOpenTest, AddressIsEscapedForTheHandOver) {
   EXPECT_EQ(RecordedArguments(), std::vector<std::string>{"http://s/?q=%20a%D6%D0%09b%20"});
 }
 
+TEST_F(LinuxShellOpenTest, OpenAddressDoesNotWaitForTheOpenerAndLeavesItToTheReaping) {
+  InstallXdgOpen("exit 0");
+  platform::LinuxPlatformOperations operations(kPatientWait);
+  platform::SetPlatformOperations(&operations);
+  platform::OpenAddress("http://a.cn/1");
+  // An opener that ends at once would have been collected by a call that waited for it.
+  EXPECT_EQ(platform::UnreapedChildCount(), 1u) << "OpenAddress waited to learn the opener's result";
+  EXPECT_EQ(RecordedArguments(), std::vector<std::string>{"http://a.cn/1"});
+}
+
 // Keywords meant to make a shell run something else.
 class HostileKeywordsTest : public LinuxShellOpenTest, public testing::WithParamInterface<std::string> {};
 
@@ -202,5 +213,48 @@ TEST_F(LinuxStartCommandLineTest, RefusedLinkOpensInTheDefaultBrowser) {
   EXPECT_EQ(RecordedArguments("args"), std::vector<std::string>{link.web_address}) << "the shell was asked first";
   EXPECT_EQ(RecordedArguments("browser-args"), (std::vector<std::string>{"--new-window", link.web_address}));
 }
+
+// The desktop entry's Exec line is UTF-8: a character of it just before the placeholder takes
+// nothing of the placeholder with it.
+struct Utf8ExecCase {
+  const char* name;
+  std::string arguments;  // after the program
+  std::vector<std::string> expected;  // what the browser gets; ADDRESS for the address
+};
+
+void PrintTo(const Utf8ExecCase& c, std::ostream* os) { *os << c.name; }
+
+class Utf8ExecTest : public LinuxStartCommandLineTest, public testing::WithParamInterface<Utf8ExecCase> {};
+
+TEST_P(Utf8ExecTest, BrowserGetsTheArgumentsAndTheAddressApart) {
+  InstallXdgOpen("exit 4");
+  const std::string browser = InstallBrowser();
+  environment_.Set("XDG_CONFIG_HOME", Path("config"));
+  environment_.Set("XDG_DATA_HOME", Path("data"));
+  environment_.Set("XDG_CONFIG_DIRS", Path("sysconfig"));
+  environment_.Set("XDG_DATA_DIRS", Path("sysdata"));
+  environment_.Unset("XDG_CURRENT_DESKTOP");
+  folder_.Write("config/mimeapps.list", "[Default Applications]\ntext/html=stand-in.desktop\n");
+  folder_.Write("data/applications/stand-in.desktop",
+                "[Desktop Entry]\nType=Application\nExec=\"" + browser + "\" " + GetParam().arguments + "\n");
+  platform::LinuxPlatformOperations operations(kPatientWait);
+  platform::SetPlatformOperations(&operations);
+
+  const std::string address = "http://a.cn/x?y=1";
+  EXPECT_EQ(platform::OpenLinkAddress({1, nullptr, address.c_str()}, 5), 1);
+  std::vector<std::string> expected = GetParam().expected;
+  std::replace(expected.begin(), expected.end(), std::string("ADDRESS"), address);
+  EXPECT_EQ(RecordedArguments("browser-args"), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Utf8ExecTest,
+    testing::Values(
+        // 题 is E9 A2 98 in UTF-8; read as GBK, 98 would pair with the placeholder's quote.
+        Utf8ExecCase{"CharacterRightBeforeThePlaceholder", "--\xe9\xa2\x98%u", {"--\xe9\xa2\x98", "ADDRESS"}},
+        Utf8ExecCase{"CharacterThenSpaceThenPlaceholder", "--\xe9\xa2\x98 %u", {"--\xe9\xa2\x98", "ADDRESS"}},
+        Utf8ExecCase{"TwoByteCharacterBeforeThePlaceholder", "--x=\xc3\xa9%U", {"--x=\xc3\xa9", "ADDRESS"}},
+        Utf8ExecCase{"CharacterInAQuotedArgument", "\"a \xe9\xa2\x98\" %u", {"a \xe9\xa2\x98", "ADDRESS"}}),
+    [](const testing::TestParamInfo<Utf8ExecCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
