@@ -1,10 +1,13 @@
 #include "platform/xdg_class_registry.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <vector>
 
 #include "platform/windows_command_line.h"
@@ -15,6 +18,8 @@ namespace {
 constexpr std::string_view kWebPageKey = ".htm";
 constexpr std::string_view kOpenCommandSuffix = "\\shell\\open\\command";
 constexpr std::string_view kWebPageType = "text/html";
+constexpr std::string_view kDefaultsGroup = "Default Applications";
+constexpr std::string_view kCacheGroup = "MIME Cache";
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -86,65 +91,135 @@ bool IsRegularFile(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// The value of `key` in group `group` of a desktop-entry style file, as written.
-bool ReadKey(const std::string& path, std::string_view group, std::string_view key, std::string* value) {
-  std::ifstream file(path);
-  if (!file) return false;
-  std::string line;
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// The whole of a record file. Only a regular file up to kMaxRecordFileBytes is read: a FIFO or a
+// device put in a record's place (which could block for good or never end) and anything too big
+// to be a desktop record count as unreadable. Opened without blocking, so that even opening a
+// FIFO with no writer returns at once.
+bool ReadRecordFile(const std::string& path, std::string* content) {
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (file.get() < 0) return false;
+  struct stat info;
+  if (fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  if (info.st_size < 0 || static_cast<std::uint64_t>(info.st_size) > kMaxRecordFileBytes) return false;
+  // The file may change while it is read: never read past the limit, whatever it grows to.
+  content->resize(kMaxRecordFileBytes + 1);
+  std::size_t filled = 0;
+  while (filled < content->size()) {
+    const ssize_t got = read(file.get(), content->data() + filled, content->size() - filled);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    filled += static_cast<std::size_t>(got);
+  }
+  if (filled > kMaxRecordFileBytes) return false;
+  content->resize(filled);
+  return true;
+}
+
+// The value of `key` in group `group` of a desktop-entry style text, as written.
+bool FindKey(std::string_view text, std::string_view group, std::string_view key, std::string* value) {
   bool in_group = false;
-  while (std::getline(file, line)) {
-    const std::string_view text = Trim(line);
-    if (text.empty() || text.front() == '#') continue;
-    if (text.front() == '[') {
-      in_group = text.size() == group.size() + 2 && text.back() == ']' && text.substr(1, group.size()) == group;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = Trim(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (line.empty() || line.front() == '#') continue;
+    if (line.front() == '[') {
+      in_group = line.size() == group.size() + 2 && line.back() == ']' && line.substr(1, group.size()) == group;
       continue;
     }
     if (!in_group) continue;
-    const std::size_t equals = text.find('=');
-    if (equals == std::string_view::npos || Trim(text.substr(0, equals)) != key) continue;
-    *value = std::string(Trim(text.substr(equals + 1)));
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos || Trim(line.substr(0, equals)) != key) continue;
+    *value = std::string(Trim(line.substr(equals + 1)));
     return true;
   }
   return false;
 }
 
-// mimeapps.list files from most to least important, desktop-specific ones first in each folder,
-// then the older defaults.list of the data folders.
-std::vector<std::string> AssociationFiles() {
+bool ReadKey(const std::string& path, std::string_view group, std::string_view key, std::string* value) {
+  std::string content;
+  return ReadRecordFile(path, &content) && FindKey(content, group, key, value);
+}
+
+// A file that may name the default handler, and the group that holds the association.
+struct AssociationFile {
+  std::string path;
+  std::string_view group;
+};
+
+// Where the default handler is looked for, from most to least important, as `xdg-mime query
+// default` looks: the mimeapps.list files of the config folders and then of the applications
+// folders, in each folder the desktop-specific ones first (one per desktop named in
+// XDG_CURRENT_DESKTOP, lower-cased); then, folder by folder, the older defaults.list and the
+// mimeinfo.cache that update-desktop-database writes (with the menu prefix first when one is set).
+std::vector<AssociationFile> AssociationFiles() {
   std::vector<std::string> desktops;
   for (std::string& desktop : SplitList(Environment("XDG_CURRENT_DESKTOP"), ':')) {
     std::transform(desktop.begin(), desktop.end(), desktop.begin(), Lower);
-    desktops.push_back(std::move(desktop));
+    desktops.push_back(std::move(desktop) + "-");
   }
+  desktops.emplace_back();
   std::vector<std::string> folders = ConfigFolders();
   const std::vector<std::string> applications = ApplicationFolders();
   folders.insert(folders.end(), applications.begin(), applications.end());
 
-  std::vector<std::string> files;
+  std::vector<AssociationFile> files;
   for (const std::string& folder : folders) {
-    for (const std::string& desktop : desktops) files.push_back(folder + "/" + desktop + "-mimeapps.list");
-    files.push_back(folder + "/mimeapps.list");
+    for (const std::string& desktop : desktops) files.push_back({folder + "/" + desktop + "mimeapps.list", kDefaultsGroup});
   }
-  for (const std::string& folder : applications) files.push_back(folder + "/defaults.list");
+  std::vector<std::string> prefixes;
+  if (std::string menu_prefix = Environment("XDG_MENU_PREFIX"); !menu_prefix.empty()) {
+    prefixes.push_back(std::move(menu_prefix));
+  }
+  prefixes.emplace_back();
+  for (const std::string& folder : applications) {
+    for (const std::string& prefix : prefixes) {
+      files.push_back({folder + "/" + prefix + "defaults.list", kDefaultsGroup});
+      files.push_back({folder + "/" + prefix + "mimeinfo.cache", kCacheGroup});
+    }
+  }
   return files;
 }
 
 // Desktop-file ids stand for paths below an applications folder with "/" written as "-", so
-// "vendor-browser.desktop" may live at vendor/browser.desktop.
-bool FindBelow(const std::string& folder, std::string_view id, int depth, std::string* path) {
-  const std::string direct = folder + "/" + std::string(id);
-  if (IsRegularFile(direct)) {
-    *path = direct;
-    return true;
-  }
-  if (depth == 0) return false;
-  for (std::size_t dash = id.find('-'); dash != std::string_view::npos; dash = id.find('-', dash + 1)) {
-    if (dash == 0) continue;
-    if (FindBelow(folder + "/" + std::string(id.substr(0, dash)), id.substr(dash + 1), depth - 1, path)) {
+// "vendor-browser.desktop" may live at vendor/browser.desktop. Tried as the whole id first, then
+// with its dashes turned into folder separators from the left, one more each time: one try per
+// dash, never every combination of them. A try whose folder part would be empty, "." or ".." is
+// not a path below the folder, nor is any later one.
+bool FindBelow(const std::string& folder, std::string_view id, std::string* path) {
+  std::string candidate = folder + "/" + std::string(id);
+  const std::size_t id_start = folder.size() + 1;
+  std::size_t component_start = id_start;
+  for (std::size_t at = id_start;; ++at) {
+    if (IsRegularFile(candidate)) {
+      *path = candidate;
       return true;
     }
+    at = candidate.find('-', at);
+    if (at == std::string::npos) return false;
+    const std::string_view component(candidate.data() + component_start, at - component_start);
+    if (component.empty() || component == "." || component == "..") return false;
+    candidate[at] = '/';
+    component_start = at + 1;
   }
-  return false;
 }
 
 std::string ResolveGeneralEscapes(std::string_view value) {
@@ -247,9 +322,9 @@ std::string ConvertArgument(const ExecArgument& argument) {
 }  // namespace
 
 std::string FindDefaultWebPageHandler() {
-  for (const std::string& file : AssociationFiles()) {
+  for (const AssociationFile& file : AssociationFiles()) {
     std::string handlers;
-    if (!ReadKey(file, "Default Applications", kWebPageType, &handlers)) continue;
+    if (!ReadKey(file.path, file.group, kWebPageType, &handlers)) continue;
     for (const std::string& id : SplitList(handlers, ';')) {
       std::string path;
       if (FindDesktopEntry(id, &path)) return id;
@@ -261,7 +336,7 @@ std::string FindDefaultWebPageHandler() {
 bool FindDesktopEntry(std::string_view desktop_id, std::string* path) {
   if (desktop_id.empty() || desktop_id.find('/') != std::string_view::npos) return false;
   for (const std::string& folder : ApplicationFolders()) {
-    if (FindBelow(folder, desktop_id, 4, path)) return true;
+    if (FindBelow(folder, desktop_id, path)) return true;
   }
   return false;
 }

@@ -1,7 +1,14 @@
 #include "platform/xdg_class_registry.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
+#include <utility>
+#include <vector>
+
+#include "bounded_run.h"
 #include "temp_folder.h"
 
 namespace {
@@ -9,6 +16,7 @@ namespace {
 using platform::ExecToCommandLine;
 using platform::FindDefaultWebPageHandler;
 using platform::ReadXdgClassDefault;
+using testing_support::RunBounded;
 
 // The XDG folders all point into a temporary tree:
 //   config/          XDG_CONFIG_HOME      sysconfig/  XDG_CONFIG_DIRS
@@ -37,6 +45,10 @@ class XdgClassRegistryTest : public testing::Test {
   std::string Read(const std::string& key) {
     std::string value;
     return ReadXdgClassDefault(key, &value) ? value : "<fails>";
+  }
+  // The same where a fault could hang the read or make it grow without end.
+  std::string ReadBounded(const std::string& key) {
+    return RunBounded([this, key] { return Read(key); }).value_or("<did not finish>");
   }
 
   testing_support::TempFolder folder_;
@@ -123,6 +135,178 @@ TEST_F(XdgClassRegistryTest, GeneralEscapesOfTheFileAreResolved) {
                 "[Desktop Entry]\nExec=\"/opt/my\\sapp/b\" --dir=\"a\\\\\\\\b\" %u\n");
   EXPECT_EQ(Read("esc.desktop\\shell\\open\\command"), "\"/opt/my app/b\" --dir=a\\b \"%1\"");
 }
+
+// Where the default handler is found, as `xdg-mime query default` finds it.
+
+struct SearchOrderCase {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> files;  // path in the tree, content
+  std::string current_desktop;                             // XDG_CURRENT_DESKTOP, may be empty
+  std::string menu_prefix;                                 // XDG_MENU_PREFIX, may be empty
+  std::string expected;
+};
+
+void PrintTo(const SearchOrderCase& c, std::ostream* os) { *os << c.name; }
+
+class DefaultHandlerSearchOrderTest : public XdgClassRegistryTest,
+                                      public testing::WithParamInterface<SearchOrderCase> {};
+
+TEST_P(DefaultHandlerSearchOrderTest, FindsTheHandlerOfTheFirstFileThatNamesAnInstalledOne) {
+  const SearchOrderCase& c = GetParam();
+  for (const char* id : {"user.desktop", "system.desktop", "cache.desktop", "usercache.desktop", "old.desktop",
+                         "gnome.desktop", "xfce.desktop"}) {
+    Install(id, "b %u");
+  }
+  for (const auto& [path, content] : c.files) folder_.Write(path, content);
+  if (!c.current_desktop.empty()) environment_.Set("XDG_CURRENT_DESKTOP", c.current_desktop);
+  if (c.menu_prefix.empty()) {
+    environment_.Unset("XDG_MENU_PREFIX");
+  } else {
+    environment_.Set("XDG_MENU_PREFIX", c.menu_prefix);
+  }
+  EXPECT_EQ(FindDefaultWebPageHandler(), c.expected);
+}
+
+const std::string kCacheOf = "[MIME Cache]\ntext/plain=plain.desktop;\ntext/html=";
+const std::string kListOf = "[Default Applications]\ntext/html=";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DefaultHandlerSearchOrderTest,
+    testing::Values(
+        SearchOrderCase{"CacheAlone",
+                        {{"sysdata/applications/mimeinfo.cache", kCacheOf + "cache.desktop;user.desktop;\n"}},
+                        "", "", "cache.desktop"},
+        SearchOrderCase{"CacheHandlerNotInstalledIsSkipped",
+                        {{"sysdata/applications/mimeinfo.cache", kCacheOf + "missing.desktop;cache.desktop;\n"}},
+                        "", "", "cache.desktop"},
+        SearchOrderCase{"CacheOutsideItsGroupIsNotRead",
+                        {{"sysdata/applications/mimeinfo.cache", "[Other]\ntext/html=cache.desktop\n"}}, "", "", ""},
+        SearchOrderCase{"AnyMimeappsListWinsOverEveryCache",
+                        {{"data/applications/mimeinfo.cache", kCacheOf + "usercache.desktop;\n"},
+                         {"sysdata/applications/mimeapps.list", kListOf + "system.desktop\n"}},
+                        "", "", "system.desktop"},
+        SearchOrderCase{"UserCacheWinsOverSystemCache",
+                        {{"data/applications/mimeinfo.cache", kCacheOf + "usercache.desktop;\n"},
+                         {"sysdata/applications/mimeinfo.cache", kCacheOf + "cache.desktop;\n"}},
+                        "", "", "usercache.desktop"},
+        SearchOrderCase{"DefaultsListBeforeTheCacheOfItsFolder",
+                        {{"sysdata/applications/defaults.list", kListOf + "old.desktop\n"},
+                         {"sysdata/applications/mimeinfo.cache", kCacheOf + "cache.desktop;\n"}},
+                        "", "", "old.desktop"},
+        SearchOrderCase{"MenuPrefixedCacheFirst",
+                        {{"sysdata/applications/mimeinfo.cache", kCacheOf + "cache.desktop;\n"},
+                         {"sysdata/applications/xfce-mimeinfo.cache", kCacheOf + "xfce.desktop;\n"}},
+                        "", "xfce-", "xfce.desktop"},
+        SearchOrderCase{"DesktopSpecificListOfADataFolder",
+                        {{"sysdata/applications/mimeapps.list", kListOf + "system.desktop\n"},
+                         {"sysdata/applications/gnome-mimeapps.list", kListOf + "gnome.desktop\n"}},
+                        "ubuntu:GNOME", "", "gnome.desktop"},
+        SearchOrderCase{"EachNamedDesktopInTurn",
+                        {{"config/xfce-mimeapps.list", kListOf + "missing.desktop\n"},
+                         {"config/gnome-mimeapps.list", kListOf + "gnome.desktop\n"},
+                         {"config/mimeapps.list", kListOf + "user.desktop\n"}},
+                        "XFCE:GNOME", "", "gnome.desktop"}),
+    [](const testing::TestParamInfo<SearchOrderCase>& info) { return std::string(info.param.name); });
+
+// Record files that are not what they should be: nothing blocks, nothing grows without end, and
+// the search goes on to the next file.
+
+struct UnreadableCase {
+  const char* name;
+  void (*make)(const std::filesystem::path& user_list);
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
+
+class UnreadableRecordTest : public XdgClassRegistryTest, public testing::WithParamInterface<UnreadableCase> {};
+
+// A record file well over any sane size, naming user.desktop at its top.
+std::string OversizeList() {
+  std::string content = "[Default Applications]\ntext/html=user.desktop\n";
+  while (content.size() <= platform::kMaxRecordFileBytes) content += "# padding padding padding padding\n";
+  return content;
+}
+
+TEST_P(UnreadableRecordTest, IsSkippedAndTheNextFileCounts) {
+  Install("user.desktop", "user %u");
+  Install("system.desktop", "system %u");
+  Associate("sysconfig/mimeapps.list", "system.desktop");
+  const std::filesystem::path user_list = folder_.path() / "config/mimeapps.list";
+  std::filesystem::create_directories(user_list.parent_path());
+  GetParam().make(user_list);
+  EXPECT_EQ(ReadBounded(".htm"), "system.desktop");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableRecordTest,
+    testing::Values(
+        UnreadableCase{"Fifo", [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+        UnreadableCase{"LinkToDevZero",
+                       [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        UnreadableCase{"LinkToDevUrandom",
+                       [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/urandom", p); }},
+        UnreadableCase{"Folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+        UnreadableCase{"Oversize",
+                       [](const std::filesystem::path& p) {
+                         std::ofstream(p, std::ios::binary) << OversizeList();
+                       }}),
+    [](const testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
+
+TEST_F(XdgClassRegistryTest, OversizeDesktopEntryIsUnreadable) {
+  std::string content = "[Desktop Entry]\nExec=big %u\n";
+  while (content.size() <= platform::kMaxRecordFileBytes) content += "# padding padding padding padding\n";
+  folder_.Write("sysdata/applications/big.desktop", content);
+  Install("small.desktop", "small %u");
+  EXPECT_EQ(ReadBounded("big.desktop\\shell\\open\\command"), "<fails>");
+  EXPECT_EQ(ReadBounded("small.desktop\\shell\\open\\command"), "small \"%1\"");
+}
+
+// Desktop-file ids with dashes: the whole id as a file name first, then its dashes turned into
+// folder separators from the left, one more each time.
+
+std::string ManyParts(int parts, const std::string& separator) {
+  std::string id;
+  for (int i = 1; i < parts; ++i) id += "p" + separator;
+  return id + "web.desktop";
+}
+
+struct DesktopIdCase {
+  const char* name;
+  std::string id;
+  std::vector<std::string> installed;  // below sysdata/, each with Exec=<its own path> %u
+  std::string expected;                // the path whose entry is read, or "<fails>"
+};
+
+void PrintTo(const DesktopIdCase& c, std::ostream* os) { *os << c.name; }
+
+class DesktopIdTest : public XdgClassRegistryTest, public testing::WithParamInterface<DesktopIdCase> {};
+
+TEST_P(DesktopIdTest, ResolvesToTheEntryFile) {
+  for (const std::string& path : GetParam().installed) {
+    folder_.Write("sysdata/" + path, "[Desktop Entry]\nExec=" + path + " %u\n");
+  }
+  const std::string read = ReadBounded(GetParam().id + "\\shell\\open\\command");
+  EXPECT_EQ(read, GetParam().expected == "<fails>" ? "<fails>" : GetParam().expected + " \"%1\"");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DesktopIdTest,
+    testing::Values(
+        DesktopIdCase{"WholeIdFirst", "vendor-web.desktop",
+                      {"applications/vendor-web.desktop", "applications/vendor/web.desktop"},
+                      "applications/vendor-web.desktop"},
+        DesktopIdCase{"DashAsFolder", "vendor-web.desktop", {"applications/vendor/web.desktop"},
+                      "applications/vendor/web.desktop"},
+        DesktopIdCase{"FirstDashOnly", "a-b-c.desktop", {"applications/a/b-c.desktop"}, "applications/a/b-c.desktop"},
+        DesktopIdCase{"EveryDash", "a-b-c.desktop", {"applications/a/b/c.desktop"}, "applications/a/b/c.desktop"},
+        DesktopIdCase{"NeverALaterDashAlone", "a-b-c.desktop", {"applications/a-b/c.desktop"}, "<fails>"},
+        DesktopIdCase{"ManyPartsAtTheDeepest", ManyParts(150, "-"), {"applications/" + ManyParts(150, "/")},
+                      "applications/" + ManyParts(150, "/")},
+        DesktopIdCase{"ManyPartsNotInstalled", ManyParts(150, "-"), {"applications/web.desktop"}, "<fails>"},
+        DesktopIdCase{"DotDotDoesNotLeaveTheFolder", "..-x.desktop", {"x.desktop", "applications/y.desktop"},
+                      "<fails>"},
+        DesktopIdCase{"EmptyFolderPartIsNotTried", "-x.desktop", {"applications/x.desktop"}, "<fails>"}),
+    [](const testing::TestParamInfo<DesktopIdCase>& info) { return std::string(info.param.name); });
 
 struct ExecCase {
   const char* name;
