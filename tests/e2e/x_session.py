@@ -7,6 +7,7 @@ tests slower, never wrong.
 """
 
 import ctypes
+import functools
 import os
 import shutil
 import signal
@@ -51,10 +52,13 @@ CENTRES = {
 
 # Records each call's argument vector in its own file: every argument followed by a NUL byte.
 # The file is named by the time of the call, so sorting the names gives the order of the calls,
-# and is renamed into place whole, so a reader never sees half of it.
+# and is renamed into place whole, so a reader never sees half of it. With SHOPASSIST_E2E_BROWSERS
+# naming a folder, it also starts a long-lived "browser" in the background, as a real opener
+# does, and writes its process id into that folder.
 STAND_IN_OPENER = r"""#!/bin/sh
 f="$SHOPASSIST_E2E_CALLS/$(date +%s%N).$$"
 for a in "$@"; do printf '%s\0' "$a"; done > "$f.part" && mv "$f.part" "$f"
+if [ -n "$SHOPASSIST_E2E_BROWSERS" ]; then sleep 60 & echo $! > "$SHOPASSIST_E2E_BROWSERS/$$"; fi
 if [ -n "$SHOPASSIST_E2E_OPENER_SLEEP" ]; then sleep "$SHOPASSIST_E2E_OPENER_SLEEP"; fi
 exit "${SHOPASSIST_E2E_OPENER_EXIT:-0}"
 """
@@ -70,6 +74,28 @@ def wait_until(predicate, timeout=DEFAULT_TIMEOUT, interval=0.02):
         if value or time.monotonic() >= deadline:
             return value
         time.sleep(interval)
+
+
+# Openers started within this of each other (the program hands a search's addresses over
+# together) may write down their calls in either order: their process ids, given out in the order
+# the program started them, decide.
+_SAME_BURST_NS = 100_000_000
+
+
+def _earlier(first, second):
+    (time_1, pid_1), (time_2, pid_2) = first, second
+    if abs(time_1 - time_2) >= _SAME_BURST_NS or pid_1 == pid_2:
+        return time_1 - time_2
+    if abs(pid_1 - pid_2) < 16384:
+        return pid_1 - pid_2
+    return pid_2 - pid_1  # the process ids wrapped round between the two
+
+
+def call_order(names):
+    """Call files ("TIME.PID") in the order the program made the calls."""
+    keyed = [(tuple(int(p) for p in n.split(".")), n) for n in names]
+    keyed.sort(key=functools.cmp_to_key(lambda x, y: _earlier(x[0], y[0])))
+    return [n for _, n in keyed]
 
 
 def _xlib():
@@ -183,7 +209,7 @@ class Shopassist:
     web pages, "browser" registers e2e-browser.desktop, whose command (Exec=e2e-browser %u) is
     a stand-in recording its calls like the opener, in `browser_calls_folder`."""
 
-    def __init__(self, server, program, extra_env=None, desktop=None, args=()):
+    def __init__(self, server, program, extra_env=None, desktop=None, args=(), own_group=False):
         self.server = server
         self.folder = tempfile.mkdtemp(prefix="shopassist-e2e.")
         self.calls_folder = os.path.join(self.folder, "calls")
@@ -216,7 +242,9 @@ class Shopassist:
         # Output goes to files: a pipe nobody reads could fill up and stop the program.
         self.stderr_path = os.path.join(self.folder, "stderr.txt")
         with open(os.path.join(self.folder, "stdout.txt"), "wb") as out, open(self.stderr_path, "wb") as err:
-            self.process = subprocess.Popen([program, *args], env=env, cwd=self.folder, stdout=out, stderr=err)
+            # In a process group of its own, a signal sent to the program's group spares the test.
+            self.process = subprocess.Popen([program, *args], env=env, cwd=self.folder, stdout=out, stderr=err,
+                                            process_group=0 if own_group else None)
         self.window = None
         self.origin = None
         self.stderr_text = ""
@@ -353,8 +381,7 @@ class Shopassist:
         """Every argument vector the opener (or the browser) got so far, in order, each as a
         list of str."""
         folder = folder or self.calls_folder
-        names = sorted((n for n in os.listdir(folder) if not n.endswith(".part")),
-                       key=lambda n: tuple(int(p) for p in n.split(".")))
+        names = call_order(n for n in os.listdir(folder) if not n.endswith(".part"))
         result = []
         for name in names:
             with open(os.path.join(folder, name), "rb") as f:

@@ -52,7 +52,7 @@ bool WritePngFile(const std::string& path, const Bitmap& image) {
   std::vector<png_bytep> rows(static_cast<size_t>(image.height));
   for (int y = 0; y < image.height; ++y) rows[y] = data.data() + static_cast<size_t>(y) * image.width * 3;
 
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wbe"));
   if (!file) return false;
   if (!WriteRows(file.get(), image, rows)) return false;
   return std::fflush(file.get()) == 0;
