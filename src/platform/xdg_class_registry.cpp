@@ -116,10 +116,14 @@ bool ReadRecordFile(const std::string& path, std::string* content) {
   struct stat info;
   if (fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
   if (info.st_size < 0 || static_cast<std::uint64_t>(info.st_size) > kMaxRecordFileBytes) return false;
-  // The file may change while it is read: never read past the limit, whatever it grows to.
-  content->resize(kMaxRecordFileBytes + 1);
+  // The file may grow while it is read: never read past the limit, whatever it grows to.
+  content->resize(static_cast<std::size_t>(info.st_size) + 1);
   std::size_t filled = 0;
-  while (filled < content->size()) {
+  while (true) {
+    if (filled == content->size()) {
+      if (filled > kMaxRecordFileBytes) return false;
+      content->resize(std::min(2 * filled, kMaxRecordFileBytes + 1));
+    }
     const ssize_t got = read(file.get(), content->data() + filled, content->size() - filled);
     if (got == 0) break;
     if (got < 0) {
@@ -128,7 +132,6 @@ bool ReadRecordFile(const std::string& path, std::string* content) {
     }
     filled += static_cast<std::size_t>(got);
   }
-  if (filled > kMaxRecordFileBytes) return false;
   content->resize(filled);
   return true;
 }
@@ -183,7 +186,9 @@ std::vector<AssociationFile> AssociationFiles() {
 
   std::vector<AssociationFile> files;
   for (const std::string& folder : folders) {
-    for (const std::string& desktop : desktops) files.push_back({folder + "/" + desktop + "mimeapps.list", kDefaultsGroup});
+    for (const std::string& desktop : desktops) {
+      files.push_back({folder + "/" + desktop + "mimeapps.list", kDefaultsGroup});
+    }
   }
   std::vector<std::string> prefixes;
   if (std::string menu_prefix = Environment("XDG_MENU_PREFIX"); !menu_prefix.empty()) {

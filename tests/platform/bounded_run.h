@@ -54,7 +54,8 @@ inline std::optional<std::string> RunBounded(const std::function<std::string()>&
   const auto deadline = std::chrono::steady_clock::now() + limit;
   bool finished = false;
   while (!finished) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    using std::chrono::duration_cast;
+    const auto left = duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;
     pollfd readable{pipe_ends[0], POLLIN, 0};
     if (poll(&readable, 1, static_cast<int>(left.count())) <= 0) continue;
