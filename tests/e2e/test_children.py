@@ -7,6 +7,7 @@ interrupted or hung up, also when the program itself was started with its output
 import os
 import signal
 import sys
+import tempfile
 import time
 
 import addresses as a
@@ -46,8 +47,7 @@ class Children(x_session.ProgramTestCase):
     def start_with_browsers(self, **options):
         """The program with an opener that starts a long-lived browser; answers the program and
         the folder of the browsers' process ids."""
-        browsers = os.path.join(self.enterContext(_TemporaryFolder()), "browsers")
-        os.mkdir(browsers)
+        browsers = self.enterContext(tempfile.TemporaryDirectory(prefix="shopassist-e2e-browsers."))
         app = x_session.Shopassist(self.server, options.pop("program", self.program),
                                    {"SHOPASSIST_E2E_BROWSERS": browsers}, **options)
         self.addCleanup(app.cleanup)
@@ -119,17 +119,6 @@ class Children(x_session.ProgramTestCase):
         browser = self.search_and_find_the_browser(app, browsers)
         self.assert_on_its_own(browser, app.process.pid)
         self.close_with_esc(app)
-
-
-class _TemporaryFolder:
-    def __enter__(self):
-        import tempfile
-        self.path = tempfile.mkdtemp(prefix="shopassist-e2e-children.")
-        return self.path
-
-    def __exit__(self, *exc):
-        import shutil
-        shutil.rmtree(self.path, ignore_errors=True)
 
 
 if __name__ == "__main__":
