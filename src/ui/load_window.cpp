@@ -48,10 +48,10 @@ void SetWindowIcon(Window& window, const description::Bytes& icon_data) {
 // leaves the range of int:
 // - a control's left and top are clamped to [-32768, 32767] and its width and height to
 //   [0, 32767], the 16-bit range of the platform's window coordinates;
-// - the window's outer width and height are clamped to [0, twice the screen's], so that it may
-//   run past the screen's edges (the centring rule allows that) while its drawing surface never
-//   takes more than four screens of pixels: 100000 x 100000 stored on a 1024 x 768 screen
-//   becomes 2048 x 1536, not 40 GB.
+// - the window's stored left and top are clamped as a control's are, and its outer width and
+//   height to [0, twice the screen's], so that it may run past the screen's edges (the centring
+//   rule allows that) while its drawing surface never takes more than four screens of pixels:
+//   100000 x 100000 stored on a 1024 x 768 screen becomes 2048 x 1536, not 40 GB.
 constexpr int kLeastCoordinate = -32768;
 constexpr int kMostCoordinate = 32767;
 
