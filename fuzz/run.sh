@@ -12,7 +12,7 @@ build=${2:-$root/build-fuzz}
 work=$build/fuzz-work
 
 picture_targets=(fuzz_pictures fuzz_picture_bmp fuzz_picture_icon fuzz_picture_gif fuzz_picture_pcx fuzz_picture_jpeg)
-targets=(description_fuzz cmdline_fuzz "${picture_targets[@]}")
+targets=(description_fuzz main_window_fuzz keyword_box_fuzz cmdline_fuzz "${picture_targets[@]}")
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSHOPASSIST_FUZZ=ON -DSHOPASSIST_BENCH=OFF >/dev/null
@@ -20,7 +20,7 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebI
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]}" picture_fuzz_seeds sa_built_in_description
 
 rm -rf "$work/seeds"
-mkdir -p "$work/seeds/description" "$work/seeds/cmdline" "$work/crashes"
+mkdir -p "$work/seeds/description" "$work/seeds/cmdline" "$work/seeds/keys" "$work/crashes"
 "$build/fuzz/pictures/picture_fuzz_seeds" "$work/seeds"
 cp "$build/generated/built_in_description.bin" "$work/seeds/description/"
 # Browser commands as the registry holds them, each followed by an address.
@@ -33,9 +33,15 @@ for command in '"C:\Program Files\Internet Explorer\iexplore.exe" -nohome' \
   i=$((i + 1))
 done
 
+# Keys for the keyword box: typed Chinese and Latin words, a paste, moves with Shift, Backspace
+# and Delete (op, then its bytes: see fuzz/program/keyword_box_fuzz.cpp).
+printf '\x01\x0d\xe6\x89\x8b\xe6\x9c\xba mp3 \x00\x00\x08\x00\x06\x00\x07' >"$work/seeds/keys/typing"
+printf '\x02\x06\xe5\xa3\xb3a\r\n\x10\x00\x0b\x00\x0b\x00\x06\x01\x0d' >"$work/seeds/keys/paste"
+
 seeds_of() {
   case $1 in
-    description_fuzz) echo "$work/seeds/description" ;;
+    description_fuzz | main_window_fuzz) echo "$work/seeds/description" ;;
+    keyword_box_fuzz) echo "$work/seeds/keys" ;;
     cmdline_fuzz) echo "$work/seeds/cmdline" ;;
     fuzz_pictures) echo "$work/seeds/bmp $work/seeds/icon $work/seeds/gif $work/seeds/pcx $work/seeds/jpeg" ;;
     fuzz_picture_*) echo "$work/seeds/${1#fuzz_picture_}" ;;

@@ -2,9 +2,19 @@
 // Points, sizes, rectangles and regions in whole pixels. Rectangles are half-open, as the
 // platform we stand in for has them: `right` and `bottom` lie just outside.
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 namespace desktop {
+
+// A sum or difference of coordinates that stops at the ends of int instead of overflowing: places
+// and sizes come from stored data, and a rectangle built from any of them must stay a rectangle.
+constexpr int SaturatingAdd(int a, int b) {
+  return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, INT_MIN, INT_MAX));
+}
+constexpr int SaturatingSub(int a, int b) {
+  return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) - b, INT_MIN, INT_MAX));
+}
 
 struct Point {
   int x = 0;
@@ -26,16 +36,20 @@ struct Rect {
   int right = 0;
   int bottom = 0;
 
-  static Rect FromSize(int x, int y, int w, int h) { return {x, y, x + w, y + h}; }
-  int Width() const { return right - left; }
-  int Height() const { return bottom - top; }
+  static Rect FromSize(int x, int y, int w, int h) { return {x, y, SaturatingAdd(x, w), SaturatingAdd(y, h)}; }
+  int Width() const { return SaturatingSub(right, left); }
+  int Height() const { return SaturatingSub(bottom, top); }
   Size GetSize() const { return {Width(), Height()}; }
   Point TopLeft() const { return {left, top}; }
   bool IsEmpty() const { return right <= left || bottom <= top; }
   bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
-  Rect Offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+  Rect Offset(int dx, int dy) const {
+    return {SaturatingAdd(left, dx), SaturatingAdd(top, dy), SaturatingAdd(right, dx), SaturatingAdd(bottom, dy)};
+  }
   Rect Offset(Point d) const { return Offset(d.x, d.y); }
-  Rect Inflate(int dx, int dy) const { return {left - dx, top - dy, right + dx, bottom + dy}; }
+  Rect Inflate(int dx, int dy) const {
+    return {SaturatingSub(left, dx), SaturatingSub(top, dy), SaturatingAdd(right, dx), SaturatingAdd(bottom, dy)};
+  }
   Rect Intersect(const Rect& o) const {
     Rect r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
     return r.IsEmpty() ? Rect{} : r;

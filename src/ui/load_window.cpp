@@ -1,5 +1,6 @@
 #include "ui/load_window.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -42,6 +43,29 @@ void SetWindowIcon(Window& window, const description::Bytes& icon_data) {
   WindowSystem::Get().GetBackend().SetIcon(&window, icon.image);
 }
 
+// Places and sizes from the description are bounded to what a screen can hold before anything is
+// built from them, so that any description builds a window or none, and no sum of its numbers
+// leaves the range of int:
+// - a control's left and top are clamped to [-32768, 32767] and its width and height to
+//   [0, 32767], the 16-bit range of the platform's window coordinates;
+// - the window's stored left and top are clamped as a control's are, and its outer width and
+//   height to [0, twice the screen's], so that it may run past the screen's edges (the centring
+//   rule allows that) while its drawing surface never takes more than four screens of pixels:
+//   100000 x 100000 stored on a 1024 x 768 screen becomes 2048 x 1536, not 40 GB.
+constexpr int kLeastCoordinate = -32768;
+constexpr int kMostCoordinate = 32767;
+
+Rect BoundedControlPlace(const CommonPart& common) {
+  return Rect::FromSize(std::clamp(common.left, kLeastCoordinate, kMostCoordinate),
+                        std::clamp(common.top, kLeastCoordinate, kMostCoordinate),
+                        std::clamp(common.width, 0, kMostCoordinate), std::clamp(common.height, 0, kMostCoordinate));
+}
+
+Size BoundedWindowSize(const CommonPart& common, Size screen) {
+  return {std::clamp(common.width, 0, 2 * std::clamp(screen.width, 0, kMostCoordinate)),
+          std::clamp(common.height, 0, 2 * std::clamp(screen.height, 0, kMostCoordinate))};
+}
+
 std::uint32_t CommonStyles(const CommonPart& common) {
   std::uint32_t style = 0;
   if ((common.flags & description::kFlagDisabled) != 0) style |= WS_DISABLED;
@@ -61,7 +85,7 @@ bool CreateControls(MainWindow& window) {
     CreateParams params;
     params.control = &control;
     params.parent = &window;
-    params.rect = Rect::FromSize(common.left, common.top, common.width, common.height);
+    params.rect = BoundedControlPlace(common);
     params.common_styles = CommonStyles(common);
     params.id = ControlIdentifier(control.creation_rank);
     params.kind_data = control.record->kind_data;
@@ -155,14 +179,15 @@ TopLevelStyles WindowStylesOf(const WindowData& data, bool has_title) {
 }
 
 Rect StartPlace(const WindowData& data, const CommonPart& common, Size screen) {
-  int left = common.left;
-  int top = common.top;
+  const Size size = BoundedWindowSize(common, screen);
+  int left = std::clamp(common.left, kLeastCoordinate, kMostCoordinate);
+  int top = std::clamp(common.top, kLeastCoordinate, kMostCoordinate);
   if (data.start_position == 1) {
     // Halved toward zero, as integer division does.
-    left = (screen.width - common.width) / 2;
-    top = (screen.height - common.height) / 2;
+    left = (screen.width - size.width) / 2;
+    top = (screen.height - size.height) / 2;
   }
-  return Rect::FromSize(left, top, common.width, common.height);
+  return Rect::FromSize(left, top, size.width, size.height);
 }
 
 MainWindow* BuildWindow(std::uint32_t window_identity) {

@@ -21,7 +21,8 @@ struct TopLevelStyles {
 // system menu and the minimize and maximize buttons, taskbar and always-on-top.
 TopLevelStyles WindowStylesOf(const description::WindowData& data, bool has_title);
 
-// Where the window starts on a screen of `screen` size: the stored place, or centred.
+// Where the window starts on a screen of `screen` size: the stored place, or centred; the stored
+// numbers bounded as building bounds them (at most twice the screen's size).
 desktop::Rect StartPlace(const description::WindowData& data, const description::CommonPart& common,
                          desktop::Size screen);
 

@@ -42,8 +42,10 @@ HeaderColours ColoursOf(const description::PageControlData& data) {
 
 TabControlWindow::TabControlWindow(Control* control, description::PageControlData data)
     : control_(control), data_(std::move(data)) {
-  const int pages = PageCount();
-  current_ = static_cast<int>(data_.current_page) < pages ? static_cast<int>(data_.current_page) : 0;
+  // A current page out of range (any stored value, 0x80000000 included) shows the first page, as
+  // the platform's tab control does when it is given a bad selection.
+  const auto pages = static_cast<std::uint32_t>(PageCount());
+  current_ = data_.current_page < pages ? static_cast<int>(data_.current_page) : 0;
 }
 
 TabControlWindow::~TabControlWindow() = default;

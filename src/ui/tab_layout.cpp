@@ -1,6 +1,7 @@
 #include "ui/tab_layout.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace ui {
 
@@ -22,6 +23,12 @@ int HeaderWidth(const TabLayoutInput& in, int title_width, int row_height, int u
   return std::max(0, std::min(width, usable));
 }
 
+// The top of row `row`; the page count and the header height come from stored data, so the
+// product is taken in 64 bits and stops at the end of int.
+int RowTop(int row, int row_height) {
+  return static_cast<int>(std::min<long long>(kRowTop + static_cast<long long>(row) * row_height, INT_MAX));
+}
+
 }  // namespace
 
 TabLayout LayoutTabHeaders(const TabLayoutInput& in) {
@@ -40,12 +47,12 @@ TabLayout LayoutTabHeaders(const TabLayoutInput& in) {
       ++row;
       x = 0;
     }
-    const int top = kRowTop + row * out.row_height;
-    out.headers.push_back(Rect::FromSize(kRowLeft + x, top, width, out.row_height));
-    x += width;
+    const int top = RowTop(row, out.row_height);
+    out.headers.push_back(Rect::FromSize(desktop::SaturatingAdd(kRowLeft, x), top, width, out.row_height));
+    x = desktop::SaturatingAdd(x, width);
   }
   out.rows = in.title_widths.empty() ? 0 : row + 1;
-  const int page_top = std::min(kRowTop + out.rows * out.row_height, std::max(in.client_height, 0));
+  const int page_top = std::min(RowTop(out.rows, out.row_height), std::max(in.client_height, 0));
   out.page_area = {0, page_top, in.client_width, in.client_height};
   return out;
 }

@@ -20,6 +20,12 @@ namespace {
 #define U_K81 "\xE4\xB8\x84"
 #define U_K81A "\xE4\xB9\xA4"
 
+std::string Repeat(const std::string& part, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += part;
+  return out;
+}
+
 struct Input {
   int vk = 0;  // 0: typed text
   Modifiers mods;
@@ -119,6 +125,12 @@ const EditCase kEditCases[] = {
     {"TypingUpToLimit", 0, "ab", 2, 2, 4, "", {T(U_ZH), T("x")}, "ab" ZH, 4, 4},
     {"PasteCutAtCharacterBoundary", 0, "ab", 2, 2, 4, "x" U_ZH "y", {K('V', kCtrl)}, "abx", 3, 3},
     {"ComposedTextCutAtLimit", 0, "", 0, 0, 4, "", {T(U_ZH U_WEN "x")}, ZH WEN, 4, 4},
+    // Input far longer than the room: only what fits is taken, whole characters, whatever follows.
+    {"PasteFillsTheRoomExactly", 0, "ab", 2, 2, 4, U_ZH U_WEN "x", {K('V', kCtrl)}, "ab" ZH, 4, 4},
+    {"PasteFarLongerThanTheRoom", 0, "ab", 1, 1, 7, Repeat(U_ZH, 1000), {K('V', kCtrl)}, "a" ZH ZH "b", 5, 5},
+    {"PasteLongerThanTheRoomReplacingSelection", 0, "abcd", 1, 3, 4, Repeat("x" U_WEN, 1000), {K('V', kCtrl)},
+     "axd", 2, 2},
+    {"TypedControlCharactersTakeNoRoom", 0, "", 0, 0, 2, "", {T("\t\t\t\t\t\t\t\t" U_ZH U_WEN)}, ZH, 2, 2},
     {"SelectionMakesRoom", 0, "abcd", 0, 2, 4, "", {T(U_ZH)}, ZH "cd", 2, 2},
     // styles
     {"UppercaseLeavesLetterTrailByte", ES_UPPERCASE, "", 0, 0, 0, "", {T("aB" U_K81A)}, "AB" K81A, 4, 4},
@@ -142,6 +154,10 @@ const EditCase kEditCases[] = {
     {"MultiLineCtrlEndGoesToTextEnd", ES_MULTILINE, "ab\r\ncd", 0, 0, 0, "", {K(VK_END, kCtrl)}, "ab\r\ncd", 6, 6},
     {"MultiLineBackspaceJoinsLines", ES_MULTILINE, "ab\r\ncd", 4, 4, 0, "", {K(VK_BACK)}, "abcd", 2, 2},
     {"MultiLinePasteKeepsLineBreaks", ES_MULTILINE, "", 0, 0, 0, "a\nb", {K('V', kCtrl)}, "a\r\nb", 4, 4},
+    {"MultiLinePasteNeverSplitsALineBreakAtTheLimit", ES_MULTILINE, "", 0, 0, 3, "ab\ncd", {K('V', kCtrl)}, "ab", 2,
+     2},
+    {"MultiLinePasteFarLongerThanTheRoom", ES_MULTILINE, "", 0, 0, 6, Repeat("a\n", 1000), {K('V', kCtrl)},
+     "a\r\na\r\n", 6, 6},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, EditKeys, testing::ValuesIn(kEditCases),

@@ -16,23 +16,32 @@ namespace {
 
 using ui::description::Description;
 
-// Rewrites the kind data of the named record; the rest stays byte for byte.
-std::vector<std::uint8_t> WithKindData(const std::string& name_utf8,
-                                       const std::function<std::vector<std::uint8_t>(std::vector<std::uint8_t>, std::uint32_t)>& change) {
+// Rewrites the named record; the rest stays byte for byte. `change` may give the record kind data
+// that lives in `kept`.
+std::vector<std::uint8_t> WithRecord(const std::string& name_utf8,
+                                     const std::function<void(ui::description::Record&, std::vector<std::uint8_t>& kept)>& change) {
   std::optional<Description> description = ui::description::ReadDescription(ui::description::BuiltInDescription());
   EXPECT_TRUE(description.has_value());
   if (!description) return {};
   const std::string name = desktop::Utf8ToGbk(name_utf8);
-  std::vector<std::uint8_t> changed;
+  std::vector<std::uint8_t> kept;
   bool found = false;
   for (auto& record : description->windows.at(0).records) {
     if (record.common.name != name || found) continue;
-    changed = change(std::vector<std::uint8_t>(record.kind_data.begin(), record.kind_data.end()), record.common.type);
-    record.kind_data = changed;
+    change(record, kept);
     found = true;
   }
   EXPECT_TRUE(found) << name_utf8;
   return ui::description::WriteDescription(*description);
+}
+
+// Rewrites the kind data of the named record.
+std::vector<std::uint8_t> WithKindData(const std::string& name_utf8,
+                                       const std::function<std::vector<std::uint8_t>(std::vector<std::uint8_t>, std::uint32_t)>& change) {
+  return WithRecord(name_utf8, [&](ui::description::Record& record, std::vector<std::uint8_t>& kept) {
+    kept = change(std::vector<std::uint8_t>(record.kind_data.begin(), record.kind_data.end()), record.common.type);
+    record.kind_data = kept;
+  });
 }
 
 }  // namespace
@@ -55,6 +64,21 @@ std::vector<std::uint8_t> WithChoiceCaption(const std::string& name_utf8, const 
           else ADD_FAILURE() << name_utf8 << " is no check box or radio button";
         },
         *kind);
+    return ui::description::KindDataBytes(*kind);
+  });
+}
+
+std::vector<std::uint8_t> WithCommonPart(const std::string& name_utf8,
+                                         const std::function<void(ui::description::CommonPart&)>& change) {
+  return WithRecord(name_utf8, [&](ui::description::Record& record, std::vector<std::uint8_t>&) { change(record.common); });
+}
+
+std::vector<std::uint8_t> WithCurrentPage(std::uint32_t page) {
+  return WithKindData("高级选择夹1", [page](std::vector<std::uint8_t> data, std::uint32_t type) {
+    auto kind = ui::description::ParseKindData(type, data);
+    EXPECT_TRUE(kind.has_value());
+    if (!kind) return data;
+    std::get<ui::description::PageControlData>(*kind).current_page = page;
     return ui::description::KindDataBytes(*kind);
   });
 }

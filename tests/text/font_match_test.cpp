@@ -2,9 +2,12 @@
 // fontconfig reading its configuration; other faces still go through fontconfig.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "desktop/text/font_match.h"
 #include "desktop/text/freetype_font.h"
@@ -64,6 +67,50 @@ TEST(FontMatch, TheWindowsSongFontsNeedNoFontconfigOtherFacesDo) {
       },
       ::testing::ExitedWithCode(0), "");
 }
+
+// Without AR PL UMing at its package's place, on a desktop whose fontconfig knows only the font
+// folders of the case (a private configuration, in a process of its own).
+struct FallbackCase {
+  const char* name;
+  std::vector<const char*> folders;
+  const char* file;  // the face file expected (a pattern)
+  bool song;
+};
+
+class SongFallbackTest : public ::testing::TestWithParam<FallbackCase> {};
+
+TEST_P(SongFallbackTest, IsAFaceThatHoldsTheChineseCharacters) {
+  const FallbackCase& c = GetParam();
+  const std::string home = ::testing::TempDir() + "song_fallback_" + c.name;
+  std::string config = "<?xml version=\"1.0\"?>\n<fontconfig>\n";
+  for (const char* folder : c.folders) config += std::string("  <dir>") + folder + "</dir>\n";
+  config += "  <cachedir>" + home + "/cache</cachedir>\n</fontconfig>\n";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        std::filesystem::create_directories(home);
+        std::ofstream(home + "/fonts.conf") << config;
+        setenv("FONTCONFIG_FILE", (home + "/fonts.conf").c_str(), 1);
+        const FontSource found = FindSongSource("/nonexistent/uming.ttc");
+        std::fprintf(stderr, "found %s song=%d\n", found.path.c_str(), found.song ? 1 : 0);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), std::string("found [^ ]*") + c.file + " song=" + (c.song ? "1" : "0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FontMatch, SongFallbackTest,
+    ::testing::Values(
+        FallbackCase{"UmingElsewhere", {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/arphic"},
+                     "/uming\\.ttc", true},
+        // DejaVu is fontconfig's first choice for "serif" and even claims Chinese in part; the
+        // Droid face holds the characters.
+        FallbackCase{"ChineseFaceBesideLatinFaces",
+                     {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/droid"},
+                     "/DroidSansFallbackFull\\.ttf", false},
+        // With no Chinese face at all, a face that shows the Latin text.
+        FallbackCase{"NoChineseFace", {"/usr/share/fonts/truetype/dejavu"}, "/DejaVu[^ ]*\\.ttf", false}),
+    [](const ::testing::TestParamInfo<FallbackCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace desktop

@@ -135,5 +135,21 @@ INSTANTIATE_TEST_SUITE_P(
                       BoundaryCase{"EmptyText", "", Op::Next, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Stepping from boundary to boundary by character lengths visits the boundaries the searches from
+// the start of the text find, however the bytes pair up.
+TEST(GbkCharLengthAt, StepsFromBoundaryToBoundary) {
+  for (const std::string text : {"a\xCB\xCE" "b", "\xB0\xA1\xB0\xA1", "\xB0 a\xB0", "\xB0" "a\x7F\xFF\x81\x40",
+                                 "\x81\x7F\x81", "\r\n\xD6\xD0\r\n"}) {
+    size_t stepped = 0;
+    while (stepped < text.size()) {
+      const size_t next = stepped + GbkCharLengthAt(text, stepped);
+      EXPECT_EQ(next, GbkNextBoundary(text, stepped)) << testing::PrintToString(text) << " at " << stepped;
+      EXPECT_EQ(GbkBoundaryBefore(text, next - 1), stepped) << testing::PrintToString(text) << " at " << stepped;
+      stepped = next;
+    }
+    EXPECT_EQ(stepped, text.size());
+  }
+}
+
 }  // namespace
 }  // namespace desktop

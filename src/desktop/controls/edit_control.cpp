@@ -574,13 +574,16 @@ bool EditControl::OnKeyDown(const KeyEvent& e) {
 }
 
 std::string EditControl::PrepareInput(std::string_view gbk, bool typed) const {
+  // What goes beyond the room left in the box is cut off by the insertion anyway: the work stops
+  // one byte past it, which is all the cut at a character boundary needs to see.
+  const size_t enough = model_.Room() + 1;
   std::string out;
-  out.reserve(gbk.size());
+  out.reserve(std::min(gbk.size(), enough + 1));
   const bool upper = (Style() & ES_UPPERCASE) != 0;
   const bool lower = (Style() & ES_LOWERCASE) != 0;
   size_t i = 0;
-  while (i < gbk.size()) {
-    const size_t next = std::max(i + 1, GbkNextBoundary(gbk, i));
+  while (i < gbk.size() && out.size() < enough) {
+    const size_t next = i + GbkCharLengthAt(gbk, i);
     if (next - i > 1) {
       out.append(gbk.substr(i, next - i));
       i = next;
@@ -643,7 +646,12 @@ bool EditControl::Cut() {
 bool EditControl::Paste() {
   Backend* backend = DesktopBackend();
   if (!backend || ReadOnly()) return false;
-  const std::string input = PrepareInput(Utf8ToGbk(backend->GetClipboardText()), false);
+  // Every character pasted gives at least one byte, and a malformed sequence of up to four bytes
+  // one "?": four characters for each byte of room are more than the box can take, and only they
+  // are converted, however long the clipboard's text is.
+  const std::string clipboard = backend->GetClipboardText();
+  const size_t characters = 4 * (model_.Room() + 1);
+  const std::string input = PrepareInput(Utf8ToGbk(Utf8Prefix(clipboard, static_cast<int>(characters))), false);
   if (input.empty() || !model_.Insert(input)) return false;
   TextEdited();
   return true;

@@ -32,7 +32,7 @@ const std::vector<size_t>& EditModel::Starts() const {
     if (multi_line_ && text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n')
       pos += 2;
     else
-      pos = std::max(pos + 1, GbkNextBoundary(text, pos));
+      pos += GbkCharLengthAt(text, pos);
   }
   starts_.push_back(text.size());
   starts_valid_ = true;
@@ -137,6 +137,11 @@ void EditModel::SelectAll() {
   caret_ = text_.size();
 }
 
+size_t EditModel::Room() const {
+  const size_t kept = text_.size() - (SelEnd() - SelStart());
+  return kept < limit_ ? limit_ - kept : 0;
+}
+
 void EditModel::SetLimit(size_t bytes) { limit_ = bytes == 0 ? kLargestLimit : bytes; }
 
 void EditModel::BeginStep(Step step) {
@@ -157,8 +162,7 @@ void EditModel::Replace(size_t from, size_t to, std::string_view with) {
 
 bool EditModel::Insert(std::string_view gbk, bool typing) {
   if (gbk.empty()) return DeleteSelection();
-  const size_t kept = text_.size() - (SelEnd() - SelStart());
-  const size_t room = kept < limit_ ? limit_ - kept : 0;
+  const size_t room = Room();
   if (gbk.size() > room) {
     size_t cut = GbkBoundaryBefore(gbk, room);
     // A CR LF pair stays whole too.

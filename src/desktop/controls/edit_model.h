@@ -59,6 +59,8 @@ class EditModel {
   size_t LineEnd(size_t pos) const;
 
   size_t Limit() const { return limit_; }
+  // The bytes an insertion in place of the selection can still add within the limit.
+  size_t Room() const;
   // 0 means kLargestLimit. The text already there is not cut.
   void SetLimit(size_t bytes);
 

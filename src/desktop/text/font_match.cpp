@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "desktop/text/freetype_faces.h"
 #include "desktop/text/gbk.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr const char* kSongFamily = "AR PL UMing CN";
 // fonts-arphic-uming's file; its first face is AR PL UMing CN.
 constexpr const char* kSongPackageFile = "/usr/share/fonts/truetype/arphic/uming.ttc";
+// 中: a face without it shows the window's Chinese texts as boxes.
+constexpr FcChar32 kChineseProbe = 0x4E2D;
 
 struct PatternDeleter {
   void operator()(FcPattern* p) const { FcPatternDestroy(p); }
@@ -85,26 +88,56 @@ std::shared_ptr<FreeTypeFace> OpenIfSongFace(const std::string& path, int index)
   return family != nullptr && std::strcmp(family, kSongFamily) == 0 ? face : nullptr;
 }
 
-SongFace FindSongFace() {
-  SongFace song;
-  song.source.path = kSongPackageFile;
-  song.source.index = 0;
-  song.source.song = true;
+bool HoldsChineseCharacters(const FcPattern* match) {
+  FcCharSet* characters = nullptr;
+  if (FcPatternGetCharSet(match, FC_CHARSET, 0, &characters) != FcResultMatch || characters == nullptr) return false;
+  return FcCharSetHasChar(characters, kChineseProbe) == FcTrue;
+}
+
+// Without AR PL UMing: fontconfig's faces for Simplified Chinese, best first, and the first of them
+// that really holds the Chinese characters. A face that only claims the language, or that
+// fontconfig offers because nothing better is there, would draw every Chinese character as a box.
+// With no such face at all the best one is taken anyway, so that at least the Latin text shows.
+std::optional<FontSource> ChineseFallback() {
+  PatternPtr pattern(FcPatternCreate());
+  FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("serif"));  // Song is a serif face
+  FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
+  FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+  FcDefaultSubstitute(pattern.get());
+  FcResult result = FcResultNoMatch;
+  std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> sorted(
+      FcFontSort(nullptr, pattern.get(), FcFalse, nullptr, &result), &FcFontSetDestroy);
+  if (!sorted || sorted->nfont == 0) return std::nullopt;
+  FontSource source;
+  for (int i = 0; i < sorted->nfont; ++i) {
+    if (HoldsChineseCharacters(sorted->fonts[i]) && ReadSource(sorted->fonts[i], &source)) return source;
+  }
+  if (ReadSource(sorted->fonts[0], &source)) return source;
+  return std::nullopt;
+}
+
+}  // namespace
+
+FontSource FindSongSource(const std::string& package_file) {
   // Where its package puts it, the face is taken without fontconfig: reading fontconfig's
   // configuration takes longer than building and drawing the whole main window, and the
   // window's fonts are all this face.
-  song.face = OpenIfSongFace(song.source.path, song.source.index);
-  if (song.face) return song;
-  if (FontconfigReady()) {
-    PatternPtr pattern(FcPatternCreate());
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(kSongFamily));
-    PatternPtr match = BestMatch(pattern.get());
-    FontSource found;
-    if (match && IsSongFamily(match.get()) && ReadSource(match.get(), &found)) {
-      song.source = found;
-      song.face = FreeTypeFace::Open(found.path, found.index);
-    }
-  }
+  if (OpenIfSongFace(package_file, 0)) return FontSource{.path = package_file, .index = 0, .song = true};
+  FontSource found;
+  if (!FontconfigReady()) return found;
+  PatternPtr pattern(FcPatternCreate());
+  FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(kSongFamily));
+  PatternPtr match = BestMatch(pattern.get());
+  if (match && IsSongFamily(match.get()) && ReadSource(match.get(), &found)) return found;
+  return ChineseFallback().value_or(FontSource{});
+}
+
+namespace {
+
+SongFace FindSongFace() {
+  SongFace song;
+  song.source = FindSongSource(kSongPackageFile);
+  if (!song.source.path.empty()) song.face = FreeTypeFace::Open(song.source.path, song.source.index);
   return song;
 }
 
@@ -112,7 +145,7 @@ bool MatchSong(FontSource* out) {
   // The configuration does not change while the program runs: one look-up serves every font.
   static const SongFace song = FindSongFace();
   *out = song.source;
-  return true;
+  return !song.source.path.empty();
 }
 
 }  // namespace

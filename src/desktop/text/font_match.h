@@ -1,7 +1,8 @@
 #pragma once
 // Which font file a logical font record stands for: "宋体", its relatives and the default GUI
 // font are AR PL UMing CN, from its package's file when it is there and through fontconfig
-// otherwise; every other face is fontconfig's best match.
+// otherwise, and without it a Chinese face that fontconfig has; every other face is fontconfig's
+// best match.
 #include <string>
 
 #include "desktop/text/font.h"
@@ -23,6 +24,11 @@ std::string FaceNameOf(const LogFont& lf);
 bool IsSongFaceName(const std::string& gbk_face_name);
 // True when the face at path and index is AR PL UMing CN, the Song face.
 bool IsSongFaceFile(const std::string& path, int index);
+// Where the Song face is when its package's file would be `package_file`: that file when it holds
+// AR PL UMing CN; else AR PL UMing wherever fontconfig knows it; else fontconfig's best face for
+// Simplified Chinese that holds the Chinese characters (song false); an empty path when fontconfig
+// knows no face at all.
+FontSource FindSongSource(const std::string& package_file);
 // False when nothing can be found (no fontconfig, no font file).
 bool MatchFont(const LogFont& lf, int pixel_size, FontSource* out);
 

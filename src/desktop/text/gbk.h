@@ -27,6 +27,10 @@ std::string GbkToUtf8(std::string_view gbk);
 // A character GBK cannot hold becomes "?", as the platform's ANSI conversion does.
 std::string Utf8ToGbk(std::string_view utf8);
 
+// Bytes (1 or 2) of the character that starts at `pos`, which must be a character boundary: a walk
+// from one boundary to the next costs one step, where the searches below walk from the start.
+size_t GbkCharLengthAt(std::string_view gbk, size_t pos);
+
 // Byte offset of the character boundary at or before `pos` (never inside a double-byte character).
 size_t GbkBoundaryBefore(std::string_view gbk, size_t pos);
 // Offset of the next character boundary after `pos`.
