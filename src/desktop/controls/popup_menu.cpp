@@ -70,7 +70,7 @@ void PopupMenu::OnPaint(Canvas& canvas, const Region& update) {
   (void)update;
   const Rect client = ClientRect();
   canvas.FillRect(client, syscolor::kButtonFace);
-  canvas.DrawEdge(client, Edge::Raised);
+  canvas.DrawEdge(client, Edge::FrameRaised);  // a menu is framed like a window
   const Font& font = *GetFont();
   for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
     const MenuItem& item = items_[i];
