@@ -28,9 +28,13 @@ BLACK = 0x000000
 UNDERLINE = 30
 STROKE = 4
 
-# Pinyin that the engine turns into one word as its first candidate.
+# Pinyin that the engine turns into these words as its first candidate.
 WORD_PINYIN = "zhongguo"
 WORD = "中国"
+LONG_PINYIN = "zhonghuarenmingongheguowansuiwansui"
+LONG_WORDS = "中华人民共和国万岁万岁"
+# The underline of those eleven characters of the 16-pixel Song face, less one character.
+LONG_UNDERLINE = 10 * 16
 
 
 SESSION_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
@@ -210,6 +214,19 @@ class InputMethod(x_session.ProgramTestCase):
         self.wait_for_committed_text(app)
         app.key("Return", "Return")
         self.assertEqual(app.wait_for_calls(1), [[a.taobao(WORD)]])
+        self.close_with_esc(app)
+
+    def test_composition_longer_than_a_short_event_is_shown_whole(self):
+        # Eleven characters: 33 bytes of UTF-8, more than one short editing event of SDL holds.
+        app = self.start_with_ime()
+        app.key(*LONG_PINYIN)
+        x_session.wait_until(lambda: longest_black_run(app, BOX_LEFT + 2)[0] >= LONG_UNDERLINE)
+        length, _ = longest_black_run(app, BOX_LEFT + 2)
+        self.assertGreaterEqual(length, LONG_UNDERLINE, "the composition is not shown whole")
+        app.key("space")
+        self.wait_for_committed_text(app)
+        app.key("Return", "Return")
+        self.assertEqual(app.wait_for_calls(1), [[a.taobao(LONG_WORDS)]])
         self.close_with_esc(app)
 
     def test_composition_at_the_end_of_a_full_box_is_shown_whole(self):
