@@ -167,9 +167,24 @@ class InputMethod(x_session.ProgramTestCase):
                 raise unittest.SkipTest(f"{program} is not installed")
         try:
             cls.ime = PrivateInputMethod(cls.server)
+            cls.warm_up()
         except Exception:
             cls.tearDownClass()
             raise
+
+    @classmethod
+    def warm_up(cls):
+        """The engine reads its dictionaries at its first lookup, which takes longer than SDL waits
+        for the input method's answer to a key (about a tenth of a second, measured): that key then
+        also reaches the box as typed. One composition before the tests takes that first delay."""
+        app = x_session.Shopassist(cls.server, cls.program, cls.ime.program_env())
+        try:
+            app.wait_for_window()
+            app.focus()
+            app.key(*WORD_PINYIN)
+            x_session.wait_until(lambda: longest_black_run(app, BOX_LEFT + 2)[0] >= UNDERLINE)
+        finally:
+            app.cleanup()
 
     @classmethod
     def tearDownClass(cls):
@@ -212,6 +227,23 @@ class InputMethod(x_session.ProgramTestCase):
         self.wait_for_composition(app)
         app.key("space")
         self.wait_for_committed_text(app)
+        app.key("Return", "Return")
+        self.assertEqual(app.wait_for_calls(1), [[a.taobao(WORD)]])
+        self.close_with_esc(app)
+
+    def test_keys_the_input_method_takes_leave_the_box_and_the_window_alone(self):
+        # Backspace shortens the composition, not the box's text; Esc gives the composition up
+        # and does not close the window.
+        app = self.start_with_ime()
+        app.key(*WORD_PINYIN)
+        self.wait_for_composition(app)
+        app.key("space")
+        self.wait_for_committed_text(app)
+        app.key(*WORD_PINYIN)
+        self.wait_for_composition(app)
+        app.key("BackSpace", "Escape")
+        self.wait_for_committed_text(app)
+        self.assertIsNone(app.process.poll(), "Esc in a composition closed the window")
         app.key("Return", "Return")
         self.assertEqual(app.wait_for_calls(1), [[a.taobao(WORD)]])
         self.close_with_esc(app)
