@@ -1,7 +1,8 @@
 """A real input method: IBus with its libpinyin engine, on a private D-Bus session bus and with a
 home folder of the test's own, so nothing of the machine's settings is read or written. Pinyin
 typed with xdotool and committed reaches the keyword box and the address as GBK; a composition
-at the end of a full box shows whole inside the box.
+at the end of a full box shows whole inside the box, and so does one longer than SDL's short
+editing event; the keys the input method takes (Backspace, Esc) change only the composition.
 
 The program finds IBus as any SDL program does, from the address file that ibus-daemon writes
 under $XDG_CONFIG_HOME/ibus/bus; IBUS_ADDRESS is left unset on purpose."""
