@@ -27,8 +27,8 @@ constexpr ColorRef kDefaultBackground = 0xFF000000u;
 // The classic scheme, no visual themes.
 namespace syscolor {
 constexpr ColorRef kButtonFace = Rgb(212, 208, 200);
-constexpr ColorRef kButtonHighlight = Rgb(255, 255, 255);  // 3-D light edge
-constexpr ColorRef kButtonLight = Rgb(212, 208, 200);      // the inner light edge
+constexpr ColorRef kButtonHighlight = Rgb(255, 255, 255);  // 3-D highlight
+constexpr ColorRef kButtonLight = Rgb(212, 208, 200);      // 3-D light: a button's inner edge, a frame's outer
 constexpr ColorRef kButtonShadow = Rgb(128, 128, 128);
 constexpr ColorRef kDarkShadow = Rgb(64, 64, 64);
 constexpr ColorRef kWindow = Rgb(255, 255, 255);

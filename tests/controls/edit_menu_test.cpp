@@ -190,5 +190,104 @@ TEST_F(EditMenuRun, MenuOpensAtThePointer) {
   EXPECT_EQ(menu_at, edit_->ClientToScreen({5, 5}));
 }
 
+// A menu's frame is a raised window frame: 3-D light then white at the top left, dark shadow then
+// shadow at the bottom right (a push button's white line is outermost instead).
+TEST_F(EditMenuRun, MenuIsFramedLikeAWindow) {
+  struct RingPixel {
+    const char* ring;
+    Point at;  // in the menu, from its top-left corner (negative: from its bottom-right corner)
+    ColorRef expected;
+  };
+  const RingPixel kRings[] = {
+      {"outer, top", {30, 0}, syscolor::kButtonLight},
+      {"inner, top", {30, 1}, syscolor::kButtonHighlight},
+      {"outer, left", {0, 10}, syscolor::kButtonLight},
+      {"inner, left", {1, 10}, syscolor::kButtonHighlight},
+      {"outer, bottom", {30, -1}, syscolor::kDarkShadow},
+      {"inner, bottom", {30, -2}, syscolor::kButtonShadow},
+      {"outer, right", {-1, 10}, syscolor::kDarkShadow},
+      {"inner, right", {-2, 10}, syscolor::kButtonShadow},
+  };
+  std::vector<ColorRef> seen;
+  RunMenu({[&](PopupMenu* menu) {
+    if (menu) {
+      WindowSystem::Get().UpdateAll();
+      const Size size{menu->ClientRect().Width(), menu->ClientRect().Height()};
+      for (const RingPixel& p : kRings) {
+        const Point at{p.at.x < 0 ? size.width + p.at.x : p.at.x, p.at.y < 0 ? size.height + p.at.y : p.at.y};
+        seen.push_back(backend_->ClientPixel(*menu, at));
+      }
+    }
+    backend_->PressKey(VK_ESCAPE);
+  }});
+  ASSERT_EQ(seen.size(), std::size(kRings));
+  for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], kRings[i].expected) << kRings[i].ring;
+}
+
+// Right of and below the point where the menu fits, else on the other side of the point, and then
+// onto the screen on every side (screen 1024 x 768, menu 100 x 80).
+struct PlaceCase {
+  const char* name;
+  Point at;
+  Point want;
+};
+
+const PlaceCase kPlaceCases[] = {
+    {"FitsAtThePoint", {300, 200}, {300, 200}},
+    {"TouchesTheRightAndBottomEdges", {924, 688}, {924, 688}},
+    {"PastTheRightOpensToTheLeft", {1000, 200}, {900, 200}},
+    {"PastTheBottomOpensUpwards", {300, 700}, {300, 620}},
+    {"PointLeftOfTheScreen", {-50, 200}, {0, 200}},
+    {"PointAboveTheScreen", {300, -30}, {300, 0}},
+    {"PointOffTheTopLeftCorner", {-50, -30}, {0, 0}},
+    {"PointRightOfTheScreen", {1100, 200}, {924, 200}},
+    {"PointBelowTheScreen", {300, 900}, {300, 688}},
+};
+
+TEST(PlaceMenu, KeptOnTheScreenOnEverySide) {
+  for (const PlaceCase& c : kPlaceCases)
+    EXPECT_EQ(PlaceMenu(c.at, {100, 80}, {1024, 768}), c.want) << c.name;
+}
+
+TEST(PlaceMenu, MenuThatFitsOnNeitherSideStartsAtTheScreenEdge) {
+  EXPECT_EQ(PlaceMenu({500, 400}, {1200, 900}, {1024, 768}), (Point{0, 0}));
+  // Opening to the other side would leave the screen on the left: the menu starts at its edge.
+  EXPECT_EQ(PlaceMenu({150, 100}, {200, 100}, {300, 768}), (Point{0, 100}));
+}
+
+// The menu of a box whose window lies partly off the screen opens on the screen.
+struct HostPlaceCase {
+  const char* name;
+  Point host;
+  bool at_pointer;  // whether the menu fits at the pointer
+};
+
+class EditMenuPlace : public EditMenuRun, public testing::WithParamInterface<HostPlaceCase> {};
+
+TEST_P(EditMenuPlace, MenuLiesWhollyOnTheScreen) {
+  const HostPlaceCase& c = GetParam();
+  host_->Move(Rect::FromSize(c.host.x, c.host.y, 400, 300));
+  Rect menu_rect;
+  RunMenu({[&](PopupMenu* menu) {
+    if (menu) menu_rect = menu->WindowRect();
+    backend_->PressKey(VK_ESCAPE);
+  }});
+  ASSERT_FALSE(menu_rect.IsEmpty());
+  const Size screen = backend_->ScreenSize();
+  EXPECT_GE(menu_rect.left, 0);
+  EXPECT_GE(menu_rect.top, 0);
+  EXPECT_LE(menu_rect.right, screen.width);
+  EXPECT_LE(menu_rect.bottom, screen.height);
+  EXPECT_EQ(menu_rect.TopLeft() == edit_->ClientToScreen({5, 5}), c.at_pointer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EditMenuPlace,
+                         testing::Values(HostPlaceCase{"OnTheScreen", {100, 100}, true},
+                                         HostPlaceCase{"OffTheLeft", {-150, 100}, false},
+                                         HostPlaceCase{"OffTheTop", {100, -100}, false},
+                                         HostPlaceCase{"OffTheRight", {960, 100}, false},
+                                         HostPlaceCase{"OffTheBottom", {100, 740}, false}),
+                         [](const testing::TestParamInfo<HostPlaceCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace controls_test

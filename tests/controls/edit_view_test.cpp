@@ -182,6 +182,69 @@ TEST_F(EditView, CompositionShowsAtCaretAndCommits) {
   EXPECT_EQ(edit->Caret(), 5u);
 }
 
+// A composition typed at the end of a full box, its cursor anywhere in it: the whole composition
+// and the caret are in view, its underline drawn up to its last pixel; once it is committed or
+// given up, the box scrolls as a box that never composed.
+TEST_F(EditView, CompositionAtTheEndOfAFullBoxIsWhollyInView) {
+  const std::string full = "abcdefghijklmnopqrstuvwxyz";
+  for (int cursor : {0, 1, 2}) {
+    for (bool commit : {true, false}) {
+      SCOPED_TRACE("cursor " + std::to_string(cursor) + (commit ? ", committed" : ", given up"));
+      EditControl* edit = MakeEdit("", 80);
+      edit->SetFocus();
+      backend_->TypeText(full);
+      backend_->Compose(U_ZH U_WEN, cursor);
+      Pump();
+      ASSERT_EQ(edit->Composition(), ZH WEN);
+      const int left = edit->XOfPosition(edit->Caret());
+      const int right = left + edit->GetFont()->Measure(ZH WEN).width;
+      EXPECT_GE(left, 0);
+      EXPECT_LT(right, edit->ClientRect().right);
+      EXPECT_TRUE(CaretInView(edit));
+      const int underline_y = edit->GetFont()->Height() - 1;
+      EXPECT_EQ(PixelAt(*edit, {right - 1, underline_y}), kBlack);
+      EXPECT_EQ(PixelAt(*edit, {left, underline_y}), kBlack);
+
+      if (commit) {
+        backend_->TypeText(U_ZH U_WEN);
+      } else {
+        backend_->Compose("", 0);
+      }
+      Pump();
+      EditControl* twin = MakeEdit("", 80);
+      twin->SetFocus();
+      backend_->TypeText(commit ? full + U_ZH U_WEN : full);
+      Pump();
+      EXPECT_EQ(edit->Text(), twin->Text());
+      EXPECT_EQ(edit->ScrollX(), twin->ScrollX());
+      host_->SetFocus();
+      edit->Destroy();
+      twin->Destroy();
+    }
+  }
+}
+
+// A composition wider than the box: the caret stays in view at every cursor place, and the box
+// shows nothing but the composition, from edge to edge.
+TEST_F(EditView, CompositionWiderThanTheBoxKeepsItsCursorInView) {
+  const std::string composition = U_ZH U_WEN U_ZH U_WEN U_ZH U_WEN U_ZH U_WEN;
+  EditControl* edit = MakeEdit("abc", 40);
+  edit->SetSelection(3, 3);
+  edit->SetFocus();
+  const int text_right = edit->ClientRect().right - EditControl::kMargin;
+  for (int cursor : {0, 3, 5, 8}) {
+    SCOPED_TRACE("cursor " + std::to_string(cursor));
+    backend_->Compose(composition, cursor);
+    Pump();
+    ASSERT_GT(edit->GetFont()->Measure(edit->Composition()).width, edit->ClientRect().Width());
+    EXPECT_TRUE(CaretInView(edit));
+    const int left = edit->XOfPosition(edit->Caret());
+    const int right = left + edit->GetFont()->Measure(edit->Composition()).width;
+    EXPECT_LE(left, EditControl::kMargin);
+    EXPECT_GE(right, text_right - 1);
+  }
+}
+
 TEST_F(EditView, LosingFocusStopsTextInputAndDropsComposition) {
   EditControl* edit = MakeEdit("ab");
   EditControl* other = Make<EditControl>(0, Rect::FromSize(10, 50, 100, 20), "");

@@ -53,6 +53,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {{0, 0, kWhite}, {8, 0, kWhite}, {0, 8, kWhite}, {9, 0, kDark}, {0, 9, kDark}, {9, 9, kDark},
                   {1, 1, kLight}, {7, 1, kLight}, {8, 1, kShadow}, {1, 8, kShadow}, {8, 8, kShadow},
                   {2, 2, kPaper}, {7, 7, kPaper}}},
+        // A window frame: the 3-D light outside and the white line inside at the top left.
+        EdgeCase{"FrameRaised",
+                 Edge::FrameRaised,
+                 {{0, 0, kLight}, {8, 0, kLight}, {0, 8, kLight}, {9, 0, kDark}, {0, 9, kDark}, {9, 9, kDark},
+                  {1, 1, kWhite}, {7, 1, kWhite}, {1, 7, kWhite}, {8, 1, kShadow}, {1, 8, kShadow},
+                  {8, 8, kShadow}, {2, 2, kPaper}, {7, 7, kPaper}}},
         EdgeCase{"Sunken",
                  Edge::Sunken,
                  {{0, 0, kShadow}, {8, 0, kShadow}, {9, 0, kWhite}, {0, 9, kWhite}, {9, 9, kWhite},
@@ -68,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{0, 0, kShadow}, {9, 9, kWhite}, {1, 1, kWhite}, {8, 8, kShadow}, {2, 2, kPaper}}},
         EdgeCase{"DialogModalFrame",
                  Edge::DoubleRaised,
-                 {{0, 0, kWhite}, {9, 9, kDark}, {1, 1, kLight}, {8, 8, kShadow}, {2, 2, kFace}, {7, 7, kFace},
+                 {{0, 0, kLight}, {5, 0, kLight}, {0, 5, kLight}, {9, 9, kDark}, {9, 0, kDark}, {1, 1, kWhite},
+                  {5, 1, kWhite}, {1, 5, kWhite}, {8, 8, kShadow}, {8, 1, kShadow}, {2, 2, kFace}, {7, 7, kFace},
                   {2, 7, kFace}, {3, 3, kPaper}}},
         EdgeCase{"Pushed",
                  Edge::Pushed,
@@ -77,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CanvasEdge, TinyRectanglesDoNotSpill) {
-  for (Edge e : {Edge::Raised, Edge::Sunken, Edge::DoubleRaised, Edge::Etched}) {
+  for (Edge e : {Edge::Raised, Edge::FrameRaised, Edge::Sunken, Edge::DoubleRaised, Edge::Etched}) {
     CanvasFixture f;
     f.canvas().DrawEdge({5, 5, 6, 7}, e);
     f.canvas().DrawEdge({10, 10, 10, 10}, e);

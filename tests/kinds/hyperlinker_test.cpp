@@ -62,6 +62,34 @@ TEST_F(HyperLinkerTest, FramedBoxWithItsCaptionCentredInTheNormalColour) {
   EXPECT_LE(std::abs(ink.top - (client.bottom - ink.bottom)), 3);
 }
 
+// Border 4 ring by ring from the outside in, at window points of the 88 x 30 box: the raised window
+// frame (3-D light then white at the top left, dark shadow then shadow at the bottom right), a ring
+// of face, then the sunken client edge.
+TEST_F(HyperLinkerTest, FramedBorderIsTheRaisedWindowFrameAroundTheClientEdge) {
+  struct RingPixel {
+    const char* ring;
+    Point at;
+    ColorRef expected;
+  };
+  const RingPixel kRings[] = {
+      {"frame outer, top", {20, 0}, syscolor::kButtonLight},
+      {"frame outer, left", {0, 15}, syscolor::kButtonLight},
+      {"frame inner, top", {20, 1}, syscolor::kButtonHighlight},
+      {"frame inner, left", {1, 15}, syscolor::kButtonHighlight},
+      {"frame outer, bottom", {20, 29}, syscolor::kDarkShadow},
+      {"frame outer, right", {87, 15}, syscolor::kDarkShadow},
+      {"frame inner, bottom", {20, 28}, syscolor::kButtonShadow},
+      {"frame inner, right", {86, 15}, syscolor::kButtonShadow},
+      {"face, top", {20, 2}, syscolor::kButtonFace},
+      {"client edge outer, top", {20, 3}, syscolor::kButtonShadow},
+      {"client edge inner, top", {20, 4}, syscolor::kDarkShadow},
+      {"client edge outer, bottom", {20, 26}, syscolor::kButtonHighlight},
+      {"client edge inner, bottom", {20, 25}, syscolor::kButtonLight},
+  };
+  const Point box = link_->WindowRect().TopLeft();  // in the host's client area
+  for (const RingPixel& p : kRings) EXPECT_EQ(PixelAt(*host_, box + p.at), p.expected) << p.ring;
+}
+
 TEST_F(HyperLinkerTest, HoverColourWhileThePointerIsOverItAndBackWhenItLeaves) {
   backend_->MoveMouse(link_, Centre());
   Pump();

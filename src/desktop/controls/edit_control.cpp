@@ -170,7 +170,9 @@ void EditControl::ScrollToCaret() {
   const int caret_line = LineOf(model_.Caret());
   const LineLayout& line = lines[caret_line];
   const int composition_width = composition_.empty() ? 0 : GetFont()->Measure(composition_).width;
-  const int caret_x = XOfPosition(model_.Caret()) - LineOriginX(line) + CompositionCaretWidth();
+  // From the line's start: the composition begins at the caret, and the caret shows at its cursor.
+  const int composition_x = XOfPosition(model_.Caret()) - LineOriginX(line);
+  const int caret_x = composition_x + CompositionCaretWidth();
   int widest = line.Width() + composition_width;
   for (const LineLayout& other : lines) widest = std::max(widest, other.Width());
   const int room = TextAreaWidth();
@@ -178,6 +180,17 @@ void EditControl::ScrollToCaret() {
     scroll_x_ = std::max(0, caret_x - room / 3);  // some of the text before the caret comes into view
   else if (caret_x > scroll_x_ + room - 1)
     scroll_x_ = caret_x - room + 1;
+  if (!composition_.empty()) {
+    // The whole composition, with room for the caret after it, comes into view. One wider than the
+    // box keeps its cursor in view and fills the box with as much of the composition as it holds.
+    const int composition_end = composition_x + composition_width + 1;
+    if (composition_end - composition_x <= room) {
+      scroll_x_ = std::clamp(scroll_x_, composition_end - room, composition_x);
+    } else {
+      const int lowest = std::max(composition_x, caret_x - room + 1);
+      scroll_x_ = std::clamp(scroll_x_, lowest, std::max(lowest, std::min(caret_x, composition_end - room)));
+    }
+  }
   // No empty room is left after the end of the text while part of it is scrolled away.
   scroll_x_ = std::max(0, std::min(scroll_x_, widest + 1 - room));
 

@@ -9,7 +9,7 @@ namespace desktop {
 
 namespace {
 
-constexpr int kFrame = 3;        // raised edge and one pixel of face
+constexpr int kFrame = 3;        // raised frame edge and one pixel of face
 constexpr int kTextInset = 18;   // room on both sides of the text
 constexpr int kSeparatorHeight = 8;
 constexpr unsigned kItemTextFlags = DT_SINGLELINE | DT_VCENTER | DT_LEFT;
@@ -70,7 +70,7 @@ void PopupMenu::OnPaint(Canvas& canvas, const Region& update) {
   (void)update;
   const Rect client = ClientRect();
   canvas.FillRect(client, syscolor::kButtonFace);
-  canvas.DrawEdge(client, Edge::Raised);
+  canvas.DrawEdge(client, Edge::FrameRaised);  // a menu is framed like a window
   const Font& font = *GetFont();
   for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
     const MenuItem& item = items_[i];
@@ -180,19 +180,28 @@ void PopupMenu::Finish(int index) {
   Destroy();
 }
 
+namespace {
+
+// One axis of PlaceMenu: the menu's start for the point `at`.
+int PlaceAlong(int at, int extent, int screen_extent) {
+  const int start = at + extent > screen_extent ? at - extent : at;
+  return std::max(0, std::min(start, screen_extent - extent));
+}
+
+}  // namespace
+
+Point PlaceMenu(Point at, Size menu, Size screen) {
+  return {PlaceAlong(at.x, menu.width, screen.width), PlaceAlong(at.y, menu.height, screen.height)};
+}
+
 int TrackPopupMenu(const std::vector<MenuItem>& items, Point screen, Window* owner) {
   WindowSystem& system = WindowSystem::Get();
   if (!system.HasBackend() || items.empty()) return 0;
   const Size size = PopupMenu::MeasureItems(items, *Font::DefaultGui());
-  const Size screen_size = system.GetBackend().ScreenSize();
-  // Past the right or bottom edge of the screen the menu opens to the other side of the point.
-  int x = screen.x;
-  int y = screen.y;
-  if (x + size.width > screen_size.width) x = std::max(0, x - size.width);
-  if (y + size.height > screen_size.height) y = std::max(0, y - size.height);
+  const Point place = PlaceMenu(screen, size, system.GetBackend().ScreenSize());
   int chosen = 0;
   PopupMenu* menu = Window::CreateAs(std::make_unique<PopupMenu>(items, &chosen), nullptr,
-                                     Rect::FromSize(x, y, size.width, size.height), WS_POPUP,
+                                     Rect::FromSize(place.x, place.y, size.width, size.height), WS_POPUP,
                                      WS_EX_TOPMOST | WS_EX_TOOLWINDOW, "", 0);
   if (!menu) return 0;
   if (owner) menu->SetOwner(owner);

@@ -55,7 +55,13 @@ class PopupMenu : public Window {
   bool finished_ = false;
 };
 
-// Shows `items` with the menu's top-left corner at `screen` (moved to stay on the screen) and runs
+// The top-left corner of a menu of size `menu` opened at the screen point `at` on a screen of size
+// `screen`: right of and below the point where the menu fits there, else on the other side of it;
+// then moved as little as needed to lie wholly on the screen (from its top-left corner when the
+// menu is larger than the screen).
+Point PlaceMenu(Point at, Size menu, Size screen);
+
+// Shows `items` with the menu's top-left corner at `screen` (placed by PlaceMenu) and runs
 // it modally. Answers the chosen item's id, or 0 when the menu was dismissed or cannot be shown.
 // The menu belongs to `owner`'s top-level window, if given, and goes when that window goes.
 int TrackPopupMenu(const std::vector<MenuItem>& items, Point screen, Window* owner = nullptr);

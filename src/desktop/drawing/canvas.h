@@ -13,12 +13,15 @@ namespace desktop {
 
 // The classic 3-D edges.
 enum class Edge {
-  Raised,        // outer: light then dark shadow; inner: light then shadow (a push button at rest)
+  Raised,        // a push button at rest: white outside, 3-D light inside at the top left; dark
+                 // shadow outside, shadow inside at the bottom right
+  FrameRaised,   // a raised window frame: 3-D light outside, white inside at the top left; dark
+                 // shadow outside, shadow inside at the bottom right
   Sunken,        // the client edge of an edit box
   RaisedOuter,   // one-pixel raised line
   SunkenOuter,   // one-pixel sunken line (the thin "static edge")
   Etched,        // sunken line then raised line (group frames)
-  DoubleRaised,  // the dialog modal frame: 3 pixels raised, face in between
+  DoubleRaised,  // the dialog modal frame: the raised window frame, then a ring of face
   Pushed,        // a push button held down: dark frame and shadow
 };
 

@@ -10,8 +10,12 @@ struct Ring {
   ColorRef bottom_right;
 };
 
+// A push button's highlight is its outermost line; a window frame keeps the 3-D light outside and
+// the highlight one pixel in. Both have the dark shadow outside at the bottom right.
 constexpr Ring kRaisedOuterRing{syscolor::kButtonHighlight, syscolor::kDarkShadow};
 constexpr Ring kRaisedInnerRing{syscolor::kButtonLight, syscolor::kButtonShadow};
+constexpr Ring kFrameOuterRing{syscolor::kButtonLight, syscolor::kDarkShadow};
+constexpr Ring kFrameInnerRing{syscolor::kButtonHighlight, syscolor::kButtonShadow};
 constexpr Ring kSunkenOuterRing{syscolor::kButtonShadow, syscolor::kButtonHighlight};
 constexpr Ring kSunkenInnerRing{syscolor::kDarkShadow, syscolor::kButtonLight};
 constexpr Ring kThinRaisedRing{syscolor::kButtonHighlight, syscolor::kButtonShadow};
@@ -46,6 +50,9 @@ void Canvas::DrawEdge(const Rect& r, Edge edge) {
     case Edge::Sunken:
       DrawRings(*this, r, {kSunkenOuterRing, kSunkenInnerRing});
       break;
+    case Edge::FrameRaised:
+      DrawRings(*this, r, {kFrameOuterRing, kFrameInnerRing});
+      break;
     case Edge::RaisedOuter:
       DrawRings(*this, r, {kThinRaisedRing});
       break;
@@ -56,7 +63,7 @@ void Canvas::DrawEdge(const Rect& r, Edge edge) {
       DrawRings(*this, r, {kSunkenOuterRing, kThinRaisedRing});
       break;
     case Edge::DoubleRaised:
-      DrawRings(*this, r, {kRaisedOuterRing, kRaisedInnerRing, kFaceRing});
+      DrawRings(*this, r, {kFrameOuterRing, kFrameInnerRing, kFaceRing});
       break;
     case Edge::Pushed:
       DrawRings(*this, r, {kPushedOuterRing, kPushedInnerRing});

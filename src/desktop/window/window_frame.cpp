@@ -66,7 +66,7 @@ void Window::OnNcPaint(Canvas& canvas) {
       canvas.DrawEdge(r, Edge::DoubleRaised);
       r = Shrink(r, kCxFixedFrame);
     } else if ((style_ & WS_THICKFRAME) != 0) {
-      canvas.DrawEdge(r, Edge::Raised);
+      canvas.DrawEdge(r, Edge::FrameRaised);
       canvas.FrameRect(Shrink(r, 2), syscolor::kButtonFace);
       canvas.FrameRect(Shrink(r, 3), syscolor::kButtonFace);
       r = Shrink(r, kCxSizeFrame);

@@ -39,6 +39,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_APP_NAME, "shopassist");
+  // An input method's composition arrives whole with its cursor, however long, rather than cut
+  // into 32-byte pieces that each replace the one before.
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
   // Without a display SDL falls back to drivers that show nothing; a window nobody can see is no
   // window, unless such a driver was asked for by name.

@@ -170,6 +170,17 @@ bool SdlBackend::Translate(const SDL_Event& e, InputEvent& out) {
       return true;
     }
 
+    case SDL_TEXTEDITING_EXT: {
+      // A composition too long for the short event; its text is ours to free.
+      Surface* s = FindBySdlId(e.editExt.windowID);
+      out.type = InputEvent::Type::Editing;
+      out.window = s != nullptr ? s->top : nullptr;
+      out.text = e.editExt.text != nullptr ? e.editExt.text : "";
+      out.cursor = e.editExt.start;
+      SDL_free(e.editExt.text);
+      return true;
+    }
+
     case SDL_MOUSEMOTION: {
       Surface* s = FindBySdlId(e.motion.windowID);
       if (s == nullptr) return false;
