@@ -221,6 +221,8 @@ void EditControl::MoveCaret(size_t pos, bool extend) {
   goal_x_ = -1;
   model_.MoveTo(pos, extend);
   CaretMoved();
+  // A drag offers its selection once, when the button is let go.
+  if (extend && !dragging_) OfferSelection();
 }
 
 void EditControl::NotifyParent(int notification) {
@@ -264,6 +266,7 @@ void EditControl::SelectAll() {
   goal_x_ = -1;
   model_.SelectAll();
   CaretMoved();
+  OfferSelection();
 }
 
 std::intptr_t EditControl::OnMessage(std::uint32_t msg, std::uintptr_t wparam, std::intptr_t lparam) {
@@ -450,6 +453,7 @@ void EditControl::OnCaptureChanged() {
 void EditControl::OnMouseDown(const MouseEvent& e) {
   if (!IsEnabled()) return;
   if (!HasFocus()) SetFocus();
+  if (e.button == MouseButton::Middle) PastePrimarySelection(e.pos);
   if (e.button != MouseButton::Left) return;
   MoveCaret(PositionAt(e.pos), e.mods.shift);
   dragging_ = true;
@@ -466,6 +470,7 @@ void EditControl::OnMouseUp(const MouseEvent& e) {
   if (e.button != MouseButton::Left || !dragging_) return;
   dragging_ = false;
   if (HasCapture()) ReleaseCapture();
+  OfferSelection();
 }
 
 void EditControl::OnDoubleClick(const MouseEvent& e) {
@@ -479,6 +484,7 @@ void EditControl::OnDoubleClick(const MouseEvent& e) {
   goal_x_ = -1;
   model_.SetSelection(static_cast<long>(start), static_cast<long>(end));
   CaretMoved();
+  OfferSelection();
 }
 
 void EditControl::OnContextMenu(Point screen) {
@@ -647,6 +653,21 @@ bool EditControl::Paste() {
   if (input.empty() || !model_.Insert(input)) return false;
   TextEdited();
   return true;
+}
+
+void EditControl::OfferSelection() {
+  Backend* backend = DesktopBackend();
+  if (!backend || !model_.HasSelection() || PasswordChar()) return;
+  backend->SetPrimarySelectionText(GbkToUtf8(model_.SelectedText()));
+}
+
+void EditControl::PastePrimarySelection(Point client) {
+  Backend* backend = DesktopBackend();
+  if (!backend || ReadOnly()) return;
+  MoveCaret(PositionAt(client), false);
+  const std::string input = PrepareInput(Utf8ToGbk(backend->GetPrimarySelectionText()), false);
+  if (input.empty() || !model_.Insert(input)) return;
+  TextEdited();
 }
 
 bool EditControl::Clear() {
