@@ -6,7 +6,6 @@
 #include "desktop/backends/sdl/x11_connection.h"
 #include "desktop/backends/sdl/x11_display_loss.h"
 #include "desktop/backends/sdl/x11_errors.h"
-#include "desktop/backends/sdl/x11_window_manager.h"
 #include "desktop/cursors/hand_cursor.h"
 #include "desktop/window/window_system.h"
 
@@ -144,13 +143,25 @@ void SdlBackend::PrepareX11Frame(Surface& s) {
   functions.menu = (style & WS_SYSMENU) != 0;
   DescribeFrame(s.sdl, functions);
   SetWindowNames(s.sdl, s.title);
+  s.place = s.top->WindowRect();
   // Without a window manager nothing frames the window: its content stays where it is.
-  const std::optional<FrameExtents> extents = RequestFrameExtents(s.sdl);
+  if (const std::optional<FrameExtents> extents = RequestFrameExtents(s.sdl)) PlaceFrame(s, *extents);
+  else s.frame_to_place = true;
+}
+
+void SdlBackend::PlaceFrame(Surface& s, const FrameExtents& extents) {
+  const int frame_width = s.width + extents.left + extents.right;
+  const int frame_height = s.height + extents.top + extents.bottom;
+  PlaceFrameAt(s.sdl, s.place.left + (s.place.Width() - frame_width) / 2,
+               s.place.top + (s.place.Height() - frame_height) / 2);
+}
+
+void SdlBackend::PlaceFrameOnceKnown(Surface& s) {
+  if (!s.frame_to_place || s.sdl == nullptr) return;
+  const std::optional<FrameExtents> extents = FrameExtentsOf(s.sdl);
   if (!extents) return;
-  const Rect place = s.top->WindowRect();
-  const int frame_width = s.width + extents->left + extents->right;
-  const int frame_height = s.height + extents->top + extents->bottom;
-  PlaceFrameAt(s.sdl, place.left + (place.Width() - frame_width) / 2, place.top + (place.Height() - frame_height) / 2);
+  s.frame_to_place = false;
+  PlaceFrame(s, *extents);
 }
 
 void SdlBackend::DestroySurface(Window* top) {

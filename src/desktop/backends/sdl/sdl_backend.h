@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "desktop/backends/sdl/x11_selections.h"
+#include "desktop/backends/sdl/x11_window_manager.h"
 #include "desktop/window/backend.h"
 
 namespace desktop {
@@ -60,6 +61,8 @@ class SdlBackend : public Backend {
     std::vector<Pixel> pixels;
     std::string title;
     std::optional<Bitmap> icon;
+    Rect place;                  // the window rectangle its frame is to take the place of
+    bool frame_to_place = false;  // its frame extents were not known when it was mapped
   };
   Surface* Find(const Window* top);
   Surface* FindBySdlId(Uint32 id);
@@ -67,6 +70,10 @@ class SdlBackend : public Backend {
   // On X11, before a window with a title bar is first mapped: its frame's functions, its names
   // in a proper encoding, and its frame placed where the window rectangle is, centre on centre.
   void PrepareX11Frame(Surface& s);
+  // A window manager that had not yet answered before the window was mapped (one that is
+  // itself still starting) gives the frame extents later: the frame is placed then, once.
+  void PlaceFrameOnceKnown(Surface& s);
+  void PlaceFrame(Surface& s, const FrameExtents& extents);
   // SDL's next event, waiting at most `wait_ms` (-1: no limit); 0 when none came. A request to
   // end the program wakes the wait.
   int WaitSdlEvent(SDL_Event& e, int wait_ms);

@@ -144,9 +144,11 @@ bool SdlBackend::Translate(const SDL_Event& e, InputEvent& out) {
           if (TakesFocus(*s)) focus_lost_ = s->top;
           return false;
         case SDL_WINDOWEVENT_EXPOSED:
+          PlaceFrameOnceKnown(*s);
           CopyToScreen(*s, Region(Rect{0, 0, s->width, s->height}));
           return false;
         case SDL_WINDOWEVENT_MOVED:
+          PlaceFrameOnceKnown(*s);
           out.type = InputEvent::Type::Moved;
           out.pos = {e.window.data1, e.window.data2};
           return true;

@@ -114,7 +114,6 @@ void SetWindowNames(SDL_Window* window, const std::string& utf8) {
 std::optional<FrameExtents> RequestFrameExtents(SDL_Window* window) {
   const XWindowRef x = XWindowOf(window);
   if (x.display == nullptr || !WindowManagerGivesFrameExtents(x.display)) return std::nullopt;
-  const Atom extents = Intern(x.display, "_NET_FRAME_EXTENTS");
   XEvent request{};
   request.xclient.type = ClientMessage;
   request.xclient.window = x.window;
@@ -126,15 +125,20 @@ std::optional<FrameExtents> RequestFrameExtents(SDL_Window* window) {
   // The answer is a property on the window. Its change event is SDL's to see (SDL keeps the
   // frame extents for placing the window later), so the property itself is read again.
   for (int waited = 0; waited <= kFrameExtentsWaitMs * 1'000'000L / kFrameExtentsPollNs; ++waited) {
-    const std::vector<unsigned long> v = LongProperty(x.display, x.window, extents, XA_CARDINAL);
-    if (v.size() == 4) {
-      return FrameExtents{static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
-                          static_cast<int>(v[3])};
-    }
+    if (std::optional<FrameExtents> known = FrameExtentsOf(window)) return known;
     const timespec pause{0, kFrameExtentsPollNs};
     nanosleep(&pause, nullptr);
   }
   return std::nullopt;
+}
+
+std::optional<FrameExtents> FrameExtentsOf(SDL_Window* window) {
+  const XWindowRef x = XWindowOf(window);
+  if (x.display == nullptr) return std::nullopt;
+  const std::vector<unsigned long> v =
+      LongProperty(x.display, x.window, Intern(x.display, "_NET_FRAME_EXTENTS"), XA_CARDINAL);
+  if (v.size() != 4) return std::nullopt;
+  return FrameExtents{static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])};
 }
 
 void PlaceFrameAt(SDL_Window* window, int x_pos, int y_pos) {

@@ -37,6 +37,9 @@ void SetWindowNames(SDL_Window* window, const std::string& utf8);
 // (_NET_REQUEST_FRAME_EXTENTS); none when no window manager runs or none answers in time.
 std::optional<FrameExtents> RequestFrameExtents(SDL_Window* window);
 
+// The frame extents the window manager has given the window so far; none before it did.
+std::optional<FrameExtents> FrameExtentsOf(SDL_Window* window);
+
 // Asks for the frame's top-left corner at (x, y) on the screen: a window manager puts a window
 // of the default north-west gravity with its frame's corner where the window asks to be.
 void PlaceFrameAt(SDL_Window* window, int x, int y);
