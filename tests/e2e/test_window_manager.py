@@ -3,6 +3,7 @@ centred on the screen; no maximize button and no resizing; its names in an encod
 reads."""
 
 import re
+import shutil
 
 import x_session
 
@@ -63,6 +64,29 @@ class WindowManagerChecks:
             self.assertNotIn(action, offered)
         for action in ("_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_MOVE"):
             self.assertIn(action, offered)
+
+    def net_wm_state(self):
+        return self.app.xprop("_NET_WM_STATE").split("=", 1)[-1]
+
+    def test_full_screen_and_maximized_states_are_left_again(self):
+        # Both window managers offer full screen to every normal window, whatever its hints say;
+        # the window, of fixed size, leaves it and comes back where it was.
+        if shutil.which("wmctrl") is None:
+            self.skipTest("wmctrl is not installed")
+        x_session.wait_until(lambda: self.cardinals("_NET_FRAME_EXTENTS"))
+        before = self.app.geometry()
+        for state, barrier in (("fullscreen", "above"), ("maximized_vert,maximized_horz", "below")):
+            with self.subTest(state=state):
+                self.server.run("wmctrl", "-i", "-r", str(self.app.window), "-b", "add," + state)
+                # The window manager takes requests in order: once the second is seen, the first
+                # was carried out.
+                self.server.run("wmctrl", "-i", "-r", str(self.app.window), "-b", "toggle," + barrier)
+                x_session.wait_until(lambda: f"_NET_WM_STATE_{barrier.upper()}" in self.net_wm_state())
+                self.assertIn(f"_NET_WM_STATE_{barrier.upper()}", self.net_wm_state())
+                left = x_session.wait_until(lambda: "FULLSCREEN" not in self.net_wm_state() and "MAXIMIZED"
+                                            not in self.net_wm_state() and self.app.geometry() == before, 5)
+                self.assertTrue(left, (self.net_wm_state(), self.app.geometry(), before))
+                self.server.run("wmctrl", "-i", "-r", str(self.app.window), "-b", "remove," + barrier)
 
     def test_names_are_utf8_strings(self):
         for name in ("WM_NAME", "WM_ICON_NAME", "_NET_WM_NAME", "_NET_WM_ICON_NAME"):

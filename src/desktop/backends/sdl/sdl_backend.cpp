@@ -156,6 +156,11 @@ void SdlBackend::PlaceFrame(Surface& s, const FrameExtents& extents) {
                s.place.top + (s.place.Height() - frame_height) / 2);
 }
 
+void SdlBackend::KeepFixedSize(Surface& s) {
+  if (on_x11_ && s.sdl != nullptr && HasCaption(s.top) && (s.top->Style() & WS_THICKFRAME) == 0)
+    KeepOutOfFullScreen(s.sdl);
+}
+
 void SdlBackend::PlaceFrameOnceKnown(Surface& s) {
   if (!s.frame_to_place || s.sdl == nullptr) return;
   const std::optional<FrameExtents> extents = FrameExtentsOf(s.sdl);

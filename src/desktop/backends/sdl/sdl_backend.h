@@ -74,6 +74,9 @@ class SdlBackend : public Backend {
   // itself still starting) gives the frame extents later: the frame is placed then, once.
   void PlaceFrameOnceKnown(Surface& s);
   void PlaceFrame(Surface& s, const FrameExtents& extents);
+  // A window that is not resizable leaves the full-screen or maximized state a window manager
+  // put it in.
+  void KeepFixedSize(Surface& s);
   // SDL's next event, waiting at most `wait_ms` (-1: no limit); 0 when none came. A request to
   // end the program wakes the wait.
   int WaitSdlEvent(SDL_Event& e, int wait_ms);

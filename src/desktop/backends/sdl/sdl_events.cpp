@@ -5,6 +5,7 @@
 #include "desktop/backends/sdl/end_requests.h"
 #include "desktop/backends/sdl/sdl_backend.h"
 #include "desktop/backends/sdl/x11_connection.h"
+#include "desktop/backends/sdl/x11_window_manager.h"
 #include "desktop/backends/sdl/x11_errors.h"
 #include "desktop/backends/sdl/sdl_keys.h"
 #include "desktop/window/window_system.h"
@@ -147,8 +148,14 @@ bool SdlBackend::Translate(const SDL_Event& e, InputEvent& out) {
           PlaceFrameOnceKnown(*s);
           CopyToScreen(*s, Region(Rect{0, 0, s->width, s->height}));
           return false;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          KeepFixedSize(*s);
+          return false;
         case SDL_WINDOWEVENT_MOVED:
           PlaceFrameOnceKnown(*s);
+          // Full screen may keep the size and only move the window (openbox, for a window whose
+          // least and greatest sizes are its size).
+          KeepFixedSize(*s);
           out.type = InputEvent::Type::Moved;
           out.pos = {e.window.data1, e.window.data2};
           return true;

@@ -141,6 +141,32 @@ std::optional<FrameExtents> FrameExtentsOf(SDL_Window* window) {
   return FrameExtents{static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])};
 }
 
+void KeepOutOfFullScreen(SDL_Window* window) {
+  const XWindowRef x = XWindowOf(window);
+  if (x.display == nullptr) return;
+  constexpr long kRemove = 0, kFromApplication = 1;
+  const Atom pairs[2][2] = {{Intern(x.display, "_NET_WM_STATE_FULLSCREEN"), 0},
+                            {Intern(x.display, "_NET_WM_STATE_MAXIMIZED_VERT"),
+                             Intern(x.display, "_NET_WM_STATE_MAXIMIZED_HORZ")}};
+  const std::vector<unsigned long> states = LongProperty(x.display, x.window, Intern(x.display, "_NET_WM_STATE"), XA_ATOM);
+  const auto in = [&](Atom state) { return state != 0 && std::find(states.begin(), states.end(), state) != states.end(); };
+  for (const auto& pair : pairs) {
+    if (!in(pair[0]) && !in(pair[1])) continue;
+    XEvent change{};
+    change.xclient.type = ClientMessage;
+    change.xclient.window = x.window;
+    change.xclient.message_type = Intern(x.display, "_NET_WM_STATE");
+    change.xclient.format = 32;
+    change.xclient.data.l[0] = kRemove;
+    change.xclient.data.l[1] = static_cast<long>(pair[0]);
+    change.xclient.data.l[2] = static_cast<long>(pair[1]);
+    change.xclient.data.l[3] = kFromApplication;
+    XSendEvent(x.display, DefaultRootWindow(x.display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &change);
+  }
+  XFlush(x.display);
+}
+
 void PlaceFrameAt(SDL_Window* window, int x_pos, int y_pos) {
   const XWindowRef x = XWindowOf(window);
   if (x.display == nullptr) return;

@@ -40,6 +40,11 @@ std::optional<FrameExtents> RequestFrameExtents(SDL_Window* window);
 // The frame extents the window manager has given the window so far; none before it did.
 std::optional<FrameExtents> FrameExtentsOf(SDL_Window* window);
 
+// Takes the window out of the full-screen and maximized states when the window manager put it
+// there. EWMH window managers offer full screen to every normal window, whatever its hints say
+// (openbox and xfwm4 alike); a window of fixed size asks to leave it again.
+void KeepOutOfFullScreen(SDL_Window* window);
+
 // Asks for the frame's top-left corner at (x, y) on the screen: a window manager puts a window
 // of the default north-west gravity with its frame's corner where the window asks to be.
 void PlaceFrameAt(SDL_Window* window, int x, int y);
