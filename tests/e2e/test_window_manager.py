@@ -51,11 +51,13 @@ class WindowManagerChecks:
 
     def test_no_maximize_and_no_resizing(self):
         flags, functions, decorations = self.cardinals("_MOTIF_WM_HINTS")[:3]
-        self.assertEqual(flags & (MWM_FUNCTIONS_GIVEN | MWM_DECORATIONS_GIVEN), MWM_FUNCTIONS_GIVEN | MWM_DECORATIONS_GIVEN)
+        given = MWM_FUNCTIONS_GIVEN | MWM_DECORATIONS_GIVEN
+        self.assertEqual(flags & given, given)
         self.assertEqual(functions & (MWM_FUNC_ALL | MWM_FUNC_RESIZE | MWM_FUNC_MAXIMIZE), 0, hex(functions))
         self.assertEqual(functions & (MWM_FUNC_MOVE | MWM_FUNC_MINIMIZE | MWM_FUNC_CLOSE),
                          MWM_FUNC_MOVE | MWM_FUNC_MINIMIZE | MWM_FUNC_CLOSE, hex(functions))
-        self.assertEqual(decorations & (MWM_DECOR_ALL | MWM_DECOR_RESIZE_HANDLE | MWM_DECOR_MAXIMIZE), 0, hex(decorations))
+        self.assertEqual(decorations & (MWM_DECOR_ALL | MWM_DECOR_RESIZE_HANDLE | MWM_DECOR_MAXIMIZE), 0,
+                         hex(decorations))
         self.assertEqual(decorations & (MWM_DECOR_TITLE | MWM_DECOR_MINIMIZE), MWM_DECOR_TITLE | MWM_DECOR_MINIMIZE)
         # What the window manager then offers.
         actions = x_session.wait_until(lambda: self.app.xprop("_NET_WM_ALLOWED_ACTIONS").split("=", 1)[-1])

@@ -148,8 +148,11 @@ void KeepOutOfFullScreen(SDL_Window* window) {
   const Atom pairs[2][2] = {{Intern(x.display, "_NET_WM_STATE_FULLSCREEN"), 0},
                             {Intern(x.display, "_NET_WM_STATE_MAXIMIZED_VERT"),
                              Intern(x.display, "_NET_WM_STATE_MAXIMIZED_HORZ")}};
-  const std::vector<unsigned long> states = LongProperty(x.display, x.window, Intern(x.display, "_NET_WM_STATE"), XA_ATOM);
-  const auto in = [&](Atom state) { return state != 0 && std::find(states.begin(), states.end(), state) != states.end(); };
+  const std::vector<unsigned long> states =
+      LongProperty(x.display, x.window, Intern(x.display, "_NET_WM_STATE"), XA_ATOM);
+  const auto in = [&](Atom state) {
+    return state != 0 && std::find(states.begin(), states.end(), state) != states.end();
+  };
   for (const auto& pair : pairs) {
     if (!in(pair[0]) && !in(pair[1])) continue;
     XEvent change{};
