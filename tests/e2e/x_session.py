@@ -125,10 +125,18 @@ def _unmapped_keycodes(x11, display):
     return free
 
 
-class XServer:
-    """Xvfb on the first free display number, for as long as the object lives."""
+# The window managers the end-to-end tests run under, as started on the private X server.
+WINDOW_MANAGERS = {
+    "openbox": ["openbox", "--sm-disable"],
+    "xfwm4": ["xfwm4", "--compositor=off", "--sm-client-disable"],
+}
 
-    def __init__(self, width=1024, height=768):
+
+class XServer:
+    """Xvfb on the first free display number, for as long as the object lives; with
+    `window_manager` (a key of WINDOW_MANAGERS), that window manager runs on it as well."""
+
+    def __init__(self, width=1024, height=768, window_manager=None):
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
@@ -150,6 +158,25 @@ class XServer:
         self.env.pop("WAYLAND_DISPLAY", None)
         self._bound = {}  # character -> keycode, oldest first
         self._spare = None
+        self.window_manager = None
+        if window_manager:
+            self._start_window_manager(window_manager)
+
+    def _start_window_manager(self, name):
+        # Its settings and caches go to a folder of its own, not the user's.
+        home = tempfile.mkdtemp(prefix="shopassist-e2e-wm.")
+        env = dict(self.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
+                   XDG_CACHE_HOME=os.path.join(home, "cache"))
+        env.pop("SESSION_MANAGER", None)
+        self.window_manager = subprocess.Popen(WINDOW_MANAGERS[name], env=env, stdout=subprocess.DEVNULL,
+                                               stderr=subprocess.DEVNULL, start_new_session=True)
+        self._window_manager_home = home
+        # Ready once it names its check window on the root window, as EWMH window managers do.
+        ready = wait_until(lambda: self.window_manager.poll() is None and "window id" in self.run(
+            "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False).decode())
+        if not ready:
+            self.close()
+            raise RuntimeError(f"{name} did not start")
 
     def make_typable(self, text):
         """Gives every character of `text` that the keyboard map lacks a key of its own.
@@ -193,6 +220,14 @@ class XServer:
         return self.run("xdotool", *[str(a) for a in args]).decode()
 
     def close(self):
+        if self.window_manager is not None and self.window_manager.poll() is None:
+            self.window_manager.terminate()
+            try:
+                self.window_manager.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.window_manager.kill()
+                self.window_manager.wait()
+            shutil.rmtree(self._window_manager_home, ignore_errors=True)
         if self.process.poll() is None:
             self.process.terminate()
             try:
@@ -259,12 +294,23 @@ class Shopassist:
 
     def wait_for_window(self, timeout=DEFAULT_TIMEOUT):
         """Waits until the window is shown with its first full frame; answers its id."""
-        found = self.server.run("xdotool", "search", "--sync", "--onlyvisible", "--pid",
-                                str(self.process.pid), timeout=timeout).split()
-        if not found:
+        def main_window():
+            # The pointer left over a tab header by an earlier test may have shown its hint, a
+            # window of the program too: the main window is the one of the main window's size.
+            found = self.server.run("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid),
+                                    check=False).split()
+            for window in found:
+                self.window = int(window)
+                try:
+                    g = self.geometry()
+                except RuntimeError:  # gone meanwhile
+                    continue
+                if (g.get("WIDTH"), g.get("HEIGHT")) == (2 * EDGE + CLIENT_WIDTH, 2 * EDGE + CLIENT_HEIGHT):
+                    return g
+            return None
+        geometry = wait_until(main_window, timeout)
+        if not geometry:
             raise AssertionError("the program shows no window")
-        self.window = int(found[0])
-        geometry = self.geometry()
         self.origin = (geometry["X"] + EDGE, geometry["Y"] + EDGE)
         # The page area's bottom right corner is drawn last of all: the frame is complete.
         if not wait_until(lambda: self.client_pixel(620, 415) == PAGE_FILL, timeout):
@@ -293,9 +339,12 @@ class Shopassist:
     # ----- what X knows of the window -----
 
     def geometry(self):
-        out = self.server.xdotool("getwindowgeometry", "--shell", self.window)
-        return {k: int(v) for k, v in (line.split("=", 1) for line in out.split() if "=" in line)
-                if k in ("X", "Y", "WIDTH", "HEIGHT")}
+        """The window's place on the screen and its size. (xdotool's getwindowgeometry counts
+        the frame of a reparenting window manager twice.)"""
+        out = self.server.run("xwininfo", "-id", str(self.window)).decode()
+        fields = {"Absolute upper-left X": "X", "Absolute upper-left Y": "Y", "Width": "WIDTH", "Height": "HEIGHT"}
+        return {fields[k.strip()]: int(v) for k, v in (line.split(":", 1) for line in out.splitlines() if ":" in line)
+                if k.strip() in fields}
 
     def xprop(self, *args):
         return self.server.run("xprop", "-id", str(self.window), *args).decode()
@@ -399,18 +448,23 @@ class Shopassist:
 
 
 class ProgramTestCase(unittest.TestCase):
-    """One X server for the class; a fresh program for each test that asks for one."""
+    """One X server for the class; a fresh program for each test that asks for one. With
+    SHOPASSIST_E2E_WINDOW_MANAGER set (openbox, xfwm4) that window manager runs on the server."""
 
     program = os.environ.get("SHOPASSIST_PROGRAM", "")
+    window_manager = os.environ.get("SHOPASSIST_E2E_WINDOW_MANAGER") or None
 
     @classmethod
     def setUpClass(cls):
         if not cls.program or not os.access(cls.program, os.X_OK):
             raise unittest.SkipTest("SHOPASSIST_PROGRAM does not name the program")
-        for tool in ("Xvfb", "xdotool", "xprop", "import"):
+        tools = ["Xvfb", "xdotool", "xprop", "import"]
+        if cls.window_manager:
+            tools.append(WINDOW_MANAGERS[cls.window_manager][0])
+        for tool in tools:
             if shutil.which(tool) is None:
                 raise unittest.SkipTest(f"{tool} is not installed")
-        cls.server = XServer()
+        cls.server = XServer(window_manager=cls.window_manager)
 
     @classmethod
     def tearDownClass(cls):

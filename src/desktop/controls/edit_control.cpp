@@ -234,6 +234,8 @@ void EditControl::MoveCaret(size_t pos, bool extend) {
   goal_x_ = -1;
   model_.MoveTo(pos, extend);
   CaretMoved();
+  // A drag offers its selection once, when the button is let go.
+  if (extend && !dragging_) OfferSelection();
 }
 
 void EditControl::NotifyParent(int notification) {
@@ -277,6 +279,7 @@ void EditControl::SelectAll() {
   goal_x_ = -1;
   model_.SelectAll();
   CaretMoved();
+  OfferSelection();
 }
 
 std::intptr_t EditControl::OnMessage(std::uint32_t msg, std::uintptr_t wparam, std::intptr_t lparam) {
@@ -463,6 +466,7 @@ void EditControl::OnCaptureChanged() {
 void EditControl::OnMouseDown(const MouseEvent& e) {
   if (!IsEnabled()) return;
   if (!HasFocus()) SetFocus();
+  if (e.button == MouseButton::Middle) PastePrimarySelection(e.pos);
   if (e.button != MouseButton::Left) return;
   MoveCaret(PositionAt(e.pos), e.mods.shift);
   dragging_ = true;
@@ -479,6 +483,7 @@ void EditControl::OnMouseUp(const MouseEvent& e) {
   if (e.button != MouseButton::Left || !dragging_) return;
   dragging_ = false;
   if (HasCapture()) ReleaseCapture();
+  OfferSelection();
 }
 
 void EditControl::OnDoubleClick(const MouseEvent& e) {
@@ -492,6 +497,7 @@ void EditControl::OnDoubleClick(const MouseEvent& e) {
   goal_x_ = -1;
   model_.SetSelection(static_cast<long>(start), static_cast<long>(end));
   CaretMoved();
+  OfferSelection();
 }
 
 void EditControl::OnContextMenu(Point screen) {
@@ -668,6 +674,21 @@ bool EditControl::Paste() {
   if (input.empty() || !model_.Insert(input)) return false;
   TextEdited();
   return true;
+}
+
+void EditControl::OfferSelection() {
+  Backend* backend = DesktopBackend();
+  if (!backend || !model_.HasSelection() || PasswordChar()) return;
+  backend->SetPrimarySelectionText(GbkToUtf8(model_.SelectedText()));
+}
+
+void EditControl::PastePrimarySelection(Point client) {
+  Backend* backend = DesktopBackend();
+  if (!backend || ReadOnly()) return;
+  MoveCaret(PositionAt(client), false);
+  const std::string input = PrepareInput(Utf8ToGbk(backend->GetPrimarySelectionText()), false);
+  if (input.empty() || !model_.Insert(input)) return;
+  TextEdited();
 }
 
 bool EditControl::Clear() {

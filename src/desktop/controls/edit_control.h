@@ -131,6 +131,11 @@ class EditControl : public Window {
   void UpdateTextInputRect();
   // Puts the caret at `pos`, keeping the anchor with `extend`.
   void MoveCaret(size_t pos, bool extend);
+  // A selection the user made becomes the desktop's primary selection, as Linux users expect
+  // (a password box keeps its text to itself).
+  void OfferSelection();
+  // The middle button: the desktop's primary selection inserted at the point clicked.
+  void PastePrimarySelection(Point client);
   // Text for the control as typed or pasted: case conversion, and (single line) the first line only.
   std::string PrepareInput(std::string_view gbk, bool typed) const;
   size_t LineStep(size_t pos, int lines) const;

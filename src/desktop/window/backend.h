@@ -77,6 +77,10 @@ class Backend {
   virtual void SetCursor(CursorShape shape) = 0;
   virtual std::string GetClipboardText() = 0;  // UTF-8
   virtual void SetClipboardText(const std::string& utf8) = 0;
+  // The primary selection, as Linux desktops keep it: the text last selected anywhere, pasted
+  // with the middle button. UTF-8.
+  virtual std::string GetPrimarySelectionText() = 0;
+  virtual void SetPrimarySelectionText(const std::string& utf8) = 0;
   // Text input is on while an edit control has the focus; `caret_screen` places the candidate window.
   virtual void StartTextInput(const Rect& caret_screen) = 0;
   virtual void StopTextInput() = 0;

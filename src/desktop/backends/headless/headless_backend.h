@@ -36,6 +36,8 @@ class HeadlessBackend : public Backend {
   void SetCursor(CursorShape shape) override { cursor_ = shape; }
   std::string GetClipboardText() override { return clipboard_; }
   void SetClipboardText(const std::string& utf8) override { clipboard_ = utf8; }
+  std::string GetPrimarySelectionText() override { return primary_selection_; }
+  void SetPrimarySelectionText(const std::string& utf8) override { primary_selection_ = utf8; }
   void StartTextInput(const Rect& caret_screen) override;
   void StopTextInput() override { text_input_on_ = false; }
 
@@ -74,6 +76,7 @@ class HeadlessBackend : public Backend {
   // ----- what the program did -----
   CursorShape Cursor() const { return cursor_; }
   const std::string& ClipboardText() const { return clipboard_; }
+  const std::string& PrimarySelectionText() const { return primary_selection_; }
   bool TextInputOn() const { return text_input_on_; }
   Rect TextInputRect() const { return text_input_rect_; }
   bool HasSurface(const Window* top) const { return surfaces_.count(top) != 0; }
@@ -116,6 +119,7 @@ class HeadlessBackend : public Backend {
   std::map<const Window*, Surface> surfaces_;
   CursorShape cursor_ = CursorShape::Arrow;
   std::string clipboard_;
+  std::string primary_selection_;
   bool text_input_on_ = false;
   Rect text_input_rect_;
   Point pointer_;

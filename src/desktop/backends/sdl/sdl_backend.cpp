@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "desktop/backends/sdl/end_requests.h"
+#include "desktop/backends/sdl/x11_connection.h"
+#include "desktop/backends/sdl/x11_display_loss.h"
 #include "desktop/backends/sdl/x11_errors.h"
 #include "desktop/cursors/hand_cursor.h"
 #include "desktop/window/window_system.h"
@@ -42,6 +45,13 @@ std::unique_ptr<SdlBackend> SdlBackend::Create() {
   // An input method's composition arrives whole with its cursor, however long, rather than cut
   // into 32-byte pieces that each replace the one before.
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  // SIGINT and SIGTERM are ours (with SIGHUP): SDL's handlers would turn them into its quit
+  // event only at its next look at the queue, and may sleep through one that arrives just
+  // before its wait begins.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  CatchEndRequests();
+  // In place before SDL opens its X connections, so that none of them can end in exit().
+  EndWhenTheXConnectionIsLost();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
   // Without a display SDL falls back to drivers that show nothing; a window nobody can see is no
   // window, unless such a driver was asked for by name.
@@ -120,7 +130,46 @@ bool SdlBackend::MakeSdlWindow(Surface& s) {
   s.sdl = SDL_CreateWindow(s.title.c_str(), at.x, at.y, s.width, s.height, SdlFlagsFor(s.top));
   if (s.sdl == nullptr) return false;
   ApplyIcon(s);
+  if (on_x11_) {
+    if (x_display_ == nullptr) x_display_ = XDisplayOf(s.sdl);
+    if (HasCaption(s.top)) PrepareX11Frame(s);
+  }
   return true;
+}
+
+void SdlBackend::PrepareX11Frame(Surface& s) {
+  const std::uint32_t style = s.top->Style();
+  FrameFunctions functions;
+  functions.minimize = (style & WS_MINIMIZEBOX) != 0;
+  functions.maximize = (style & WS_MAXIMIZEBOX) != 0;
+  functions.resize = (style & WS_THICKFRAME) != 0;
+  functions.menu = (style & WS_SYSMENU) != 0;
+  DescribeFrame(s.sdl, functions);
+  SetWindowNames(s.sdl, s.title);
+  s.place = s.top->WindowRect();
+  // Without a window manager nothing frames the window: its content stays where it is.
+  if (const std::optional<FrameExtents> extents = RequestFrameExtents(s.sdl)) PlaceFrame(s, *extents);
+  else s.frame_to_place = true;
+}
+
+void SdlBackend::PlaceFrame(Surface& s, const FrameExtents& extents) {
+  const int frame_width = s.width + extents.left + extents.right;
+  const int frame_height = s.height + extents.top + extents.bottom;
+  PlaceFrameAt(s.sdl, s.place.left + (s.place.Width() - frame_width) / 2,
+               s.place.top + (s.place.Height() - frame_height) / 2);
+}
+
+void SdlBackend::KeepFixedSize(Surface& s) {
+  if (on_x11_ && s.sdl != nullptr && HasCaption(s.top) && (s.top->Style() & WS_THICKFRAME) == 0)
+    KeepOutOfFullScreen(s.sdl);
+}
+
+void SdlBackend::PlaceFrameOnceKnown(Surface& s) {
+  if (!s.frame_to_place || s.sdl == nullptr) return;
+  const std::optional<FrameExtents> extents = FrameExtentsOf(s.sdl);
+  if (!extents) return;
+  s.frame_to_place = false;
+  PlaceFrame(s, *extents);
 }
 
 void SdlBackend::DestroySurface(Window* top) {
@@ -199,7 +248,9 @@ void SdlBackend::SetTitle(Window* top, const std::string& utf8) {
   Surface* s = Find(top);
   if (s == nullptr) return;
   s->title = utf8;
-  if (s->sdl != nullptr) SDL_SetWindowTitle(s->sdl, utf8.c_str());
+  if (s->sdl == nullptr) return;
+  SDL_SetWindowTitle(s->sdl, utf8.c_str());
+  if (on_x11_) SetWindowNames(s->sdl, utf8);
 }
 
 void SdlBackend::SetIcon(Window* top, const Bitmap& icon) {
@@ -291,15 +342,43 @@ void SdlBackend::SetCursor(CursorShape shape) {
   cursor_ = shape;
 }
 
-std::string SdlBackend::GetClipboardText() {
-  char* text = SDL_GetClipboardText();
+namespace {
+
+std::string TakeSdlText(char* text) {
   if (text == nullptr) return {};
   std::string out(text);
   SDL_free(text);
   return out;
 }
 
-void SdlBackend::SetClipboardText(const std::string& utf8) { SDL_SetClipboardText(utf8.c_str()); }
+}  // namespace
+
+X11Selections* SdlBackend::Selections() {
+  if (!selections_ && x_display_ != nullptr) selections_ = std::make_unique<X11Selections>(x_display_);
+  return selections_.get();
+}
+
+std::string SdlBackend::GetClipboardText() {
+  if (selections_)
+    if (std::optional<std::string> own = selections_->OwnText(Selection::Clipboard)) return *own;
+  return TakeSdlText(SDL_GetClipboardText());
+}
+
+void SdlBackend::SetClipboardText(const std::string& utf8) {
+  if (X11Selections* x = Selections(); x != nullptr && x->Own(Selection::Clipboard, utf8)) return;
+  SDL_SetClipboardText(utf8.c_str());
+}
+
+std::string SdlBackend::GetPrimarySelectionText() {
+  if (selections_)
+    if (std::optional<std::string> own = selections_->OwnText(Selection::Primary)) return *own;
+  return TakeSdlText(SDL_GetPrimarySelectionText());
+}
+
+void SdlBackend::SetPrimarySelectionText(const std::string& utf8) {
+  if (X11Selections* x = Selections(); x != nullptr && x->Own(Selection::Primary, utf8)) return;
+  SDL_SetPrimarySelectionText(utf8.c_str());
+}
 
 void SdlBackend::StartTextInput(const Rect& caret_screen) {
   // The input method places its candidate window by the caret, given relative to our window.

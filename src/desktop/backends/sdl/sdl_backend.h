@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "desktop/backends/sdl/x11_selections.h"
+#include "desktop/backends/sdl/x11_window_manager.h"
 #include "desktop/window/backend.h"
 
 namespace desktop {
@@ -40,6 +42,8 @@ class SdlBackend : public Backend {
   void SetCursor(CursorShape shape) override;
   std::string GetClipboardText() override;
   void SetClipboardText(const std::string& utf8) override;
+  std::string GetPrimarySelectionText() override;
+  void SetPrimarySelectionText(const std::string& utf8) override;
   void StartTextInput(const Rect& caret_screen) override;
   void StopTextInput() override;
 
@@ -57,10 +61,27 @@ class SdlBackend : public Backend {
     std::vector<Pixel> pixels;
     std::string title;
     std::optional<Bitmap> icon;
+    Rect place;                  // the window rectangle its frame is to take the place of
+    bool frame_to_place = false;  // its frame extents were not known when it was mapped
   };
   Surface* Find(const Window* top);
   Surface* FindBySdlId(Uint32 id);
   bool MakeSdlWindow(Surface& s);
+  // On X11, before a window with a title bar is first mapped: its frame's functions, its names
+  // in a proper encoding, and its frame placed where the window rectangle is, centre on centre.
+  void PrepareX11Frame(Surface& s);
+  // A window manager that had not yet answered before the window was mapped (one that is
+  // itself still starting) gives the frame extents later: the frame is placed then, once.
+  void PlaceFrameOnceKnown(Surface& s);
+  void PlaceFrame(Surface& s, const FrameExtents& extents);
+  // A window that is not resizable leaves the full-screen or maximized state a window manager
+  // put it in.
+  void KeepFixedSize(Surface& s);
+  // SDL's next event, waiting at most `wait_ms` (-1: no limit); 0 when none came. A request to
+  // end the program wakes the wait.
+  int WaitSdlEvent(SDL_Event& e, int wait_ms);
+  // The program's own X selections, made when first needed; null when not on X11.
+  X11Selections* Selections();
   void ApplyIcon(Surface& s);
   void CopyToScreen(Surface& s, const Region& changed);
   // An SDL event as input for the window system; false for events it has no use for.
@@ -76,6 +97,8 @@ class SdlBackend : public Backend {
   std::optional<CursorShape> cursor_;
   Uint32 wake_event_ = 0;
   bool on_x11_ = false;  // SDL's video driver is X11
+  void* x_display_ = nullptr;  // the X connection of SDL's windows, once a window was made
+  std::unique_ptr<X11Selections> selections_;
   Window* focus_lost_ = nullptr;  // lost the keyboard focus; not yet deactivated
 };
 

@@ -2,7 +2,10 @@
 // loop; the wait ends at the next input or when the caller's next timer is due.
 #include <SDL2/SDL.h>
 
+#include "desktop/backends/sdl/end_requests.h"
 #include "desktop/backends/sdl/sdl_backend.h"
+#include "desktop/backends/sdl/x11_connection.h"
+#include "desktop/backends/sdl/x11_window_manager.h"
 #include "desktop/backends/sdl/x11_errors.h"
 #include "desktop/backends/sdl/sdl_keys.h"
 #include "desktop/window/window_system.h"
@@ -34,6 +37,11 @@ bool SdlBackend::WaitEvent(InputEvent& out, int timeout_ms) {
   const Uint64 start = SDL_GetTicks64();
   const Uint64 deadline = start + static_cast<Uint64>(timeout_ms > 0 ? timeout_ms : 0);
   for (;;) {
+    if (EndRequested()) {
+      out = InputEvent{};
+      out.type = InputEvent::Type::Quit;
+      return true;
+    }
     SDL_Event e;
     int got = 0;
     const Uint64 now = SDL_GetTicks64();
@@ -42,7 +50,7 @@ bool SdlBackend::WaitEvent(InputEvent& out, int timeout_ms) {
     } else {
       int wait = timeout_ms < 0 ? -1 : static_cast<int>(deadline - now);
       if (focus_lost_ != nullptr && (wait < 0 || wait > kFocusSettleMs)) wait = kFocusSettleMs;
-      got = wait < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, wait);
+      got = WaitSdlEvent(e, wait);
     }
     if (got == 0) {
       // Quiet for a moment: whatever the lost focus was about has shown itself by now.
@@ -53,6 +61,23 @@ bool SdlBackend::WaitEvent(InputEvent& out, int timeout_ms) {
     if (e.type == wake_event_) return false;
     if (Translate(e, out)) return true;
   }
+}
+
+// Where no X connection of ours can be watched (before the first window, or not on X11), SDL
+// waits in slices of this length, so that a request to end is seen within one.
+constexpr int kEndRequestSliceMs = 100;
+
+int SdlBackend::WaitSdlEvent(SDL_Event& e, int wait_ms) {
+  if (x_display_ == nullptr) {
+    const int slice = wait_ms < 0 || wait_ms > kEndRequestSliceMs ? kEndRequestSliceMs : wait_ms;
+    return SDL_WaitEventTimeout(&e, slice);
+  }
+  // SDL's own wait sleeps through a signal: it only looks at its queue again when woken. So the
+  // X connection and the end-request pipe are watched together here, after SDL has read and
+  // handled all the X connection had.
+  if (SDL_PollEvent(&e) != 0) return 1;
+  WaitForXInput(x_display_, EndRequestFd(), wait_ms);
+  return SDL_PollEvent(&e);
 }
 
 bool SdlBackend::ResolveFocusLoss(InputEvent& out) {
@@ -85,8 +110,13 @@ bool SdlBackend::Translate(const SDL_Event& e, InputEvent& out) {
   out = InputEvent{};
   switch (e.type) {
     case SDL_QUIT:
-      out.type = InputEvent::Type::Quit;
-      return true;
+      // With the signals ours, SDL sends its quit only when its display connection is gone (its
+      // Wayland driver, when the compositor ends).
+      EndForLostDisplay();
+
+    case SDL_SYSWMEVENT:
+      if (selections_) selections_->Handle(e.syswm.msg);
+      return false;
 
     case SDL_WINDOWEVENT: {
       Surface* s = FindBySdlId(e.window.windowID);
@@ -115,9 +145,17 @@ bool SdlBackend::Translate(const SDL_Event& e, InputEvent& out) {
           if (TakesFocus(*s)) focus_lost_ = s->top;
           return false;
         case SDL_WINDOWEVENT_EXPOSED:
+          PlaceFrameOnceKnown(*s);
           CopyToScreen(*s, Region(Rect{0, 0, s->width, s->height}));
           return false;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          KeepFixedSize(*s);
+          return false;
         case SDL_WINDOWEVENT_MOVED:
+          PlaceFrameOnceKnown(*s);
+          // Full screen may keep the size and only move the window (openbox, for a window whose
+          // least and greatest sizes are its size).
+          KeepFixedSize(*s);
           out.type = InputEvent::Type::Moved;
           out.pos = {e.window.data1, e.window.data2};
           return true;
