@@ -31,6 +31,8 @@ class DoubledShopassist(x_session.Shopassist):
         if data is None:
             return None
         i = (sy * width + sx) * 3
+        if not 0 <= i < len(data) - 2:
+            return None
         return (data[i] << 16) | (data[i + 1] << 8) | data[i + 2]
 
     def client_pixel(self, x, y):

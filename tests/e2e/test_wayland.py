@@ -3,6 +3,7 @@ own size, taking clicks and typing, showing its tab hint and context menu inside
 searching on Enter twice, ending with exit code 0 on Esc, and ending at once with an error when
 the compositor goes away."""
 
+import os
 import time
 
 import addresses as a
@@ -67,6 +68,44 @@ class NativeWayland(wayland_session.WaylandTestCase):
         self.assertEqual(app.calls(), [[a.taobao("")]])
         app.key("Escape")
         self.assertEqual(app.end(), 0)
+
+
+    def test_clipboard_from_one_keyword_box_to_another(self):
+        app = self.start()
+        app.type("abc")
+        app.server.run("wtype", "-M", "shift", "-k", "Home", "-m", "shift", "-M", "ctrl", "-k", "c", "-m", "ctrl")
+        app.header(2)
+        app.click("编辑框2")
+        app.server.run("wtype", "-M", "ctrl", "-k", "v", "-m", "ctrl")
+        app.key("Return", "Return")
+        self.assertEqual(app.wait_for_calls(2), [[address] for address in a.jingdong_newegg("abc")])
+        app.key("Escape")
+        self.assertEqual(app.end(), 0)
+
+    def test_fatal_error_box_is_a_window_of_its_own_and_is_drawn(self):
+        probe = os.environ.get("SHOPASSIST_FATAL_PROBE", "")
+        if not probe or not os.access(probe, os.X_OK):
+            self.skipTest("SHOPASSIST_FATAL_PROBE does not name the probe program")
+        self.sway.renew_keyboard()
+        app = wayland_session.WaylandShopassist(self.sway, probe, {"SDL_VIDEODRIVER": "wayland"},
+                                                args=["out-of-memory"])
+        self.addCleanup(app.cleanup)
+        app.wait_for_window()
+        app.key("Return", "Return")  # the first search asks the heap, which has nothing
+        box = wait_until(lambda: next((n for n, floating in self.sway.views()
+                                       if n["pid"] == app.process.pid and n["name"] == "错误"), None))
+        self.assertIsNotNone(box, "no error box")
+        r, inner = box["rect"], box["window_rect"]
+        corner = (r["x"] + inner["x"] + inner["width"] - 6, r["y"] + inner["y"] + inner["height"] - 6)
+
+        def corner_colour():
+            width, _, data = self.sway.screenshot()
+            i = (corner[1] * width + corner[0]) * 3
+            return (data[i] << 16) | (data[i + 1] << 8) | data[i + 2]
+
+        self.assertTrue(wait_until(lambda: corner_colour() == BUTTON_FACE), hex(corner_colour()))
+        app.key("Return")  # its OK button
+        self.assertEqual(app.end(), 255)
 
 
 class CompositorGone(wayland_session.WaylandTestCase):
