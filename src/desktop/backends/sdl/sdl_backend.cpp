@@ -1,8 +1,14 @@
 #include "desktop/backends/sdl/sdl_backend.h"
 
-#include <algorithm>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+
+#include "desktop/backends/sdl/desktop_scale.h"
 #include "desktop/backends/sdl/end_requests.h"
+#include "desktop/backends/sdl/inside_placement.h"
+#include "desktop/backends/sdl/wayland_presenter.h"
 #include "desktop/backends/sdl/x11_connection.h"
 #include "desktop/backends/sdl/x11_display_loss.h"
 #include "desktop/backends/sdl/x11_errors.h"
@@ -30,6 +36,12 @@ Uint32 SdlFlagsFor(const Window* top) {
 
 // Where the SDL window's content goes on the screen: the surface's place.
 Point SurfaceOrigin(const Window* top) { return top->WindowRect().TopLeft() + Backend::SurfaceRect(top).TopLeft(); }
+
+Rect SurfaceOnScreen(const Window* top) {
+  const Rect r = Backend::SurfaceRect(top);
+  const Point at = SurfaceOrigin(top);
+  return Rect::FromSize(at.x, at.y, r.Width(), r.Height());
+}
 
 }  // namespace
 
@@ -65,7 +77,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Create() {
   }
   std::unique_ptr<SdlBackend> backend(new SdlBackend());
   backend->on_x11_ = driver != nullptr && SDL_strcmp(driver, "x11") == 0;
-  if (backend->on_x11_) IgnoreEventsToVanishedWindows();
+  backend->on_wayland_ = driver != nullptr && SDL_strcmp(driver, "wayland") == 0;
+  if (backend->on_x11_) {
+    IgnoreEventsToVanishedWindows();
+    backend->scale_ = AskedX11Scale();
+  }
   backend->wake_event_ = SDL_RegisterEvents(1);
   return backend;
 }
@@ -85,7 +101,7 @@ SdlBackend::~SdlBackend() {
 Size SdlBackend::ScreenSize() {
   SDL_DisplayMode mode;
   if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return {1024, 768};
-  return {mode.w, mode.h};
+  return {mode.w / scale_, mode.h / scale_};
 }
 
 void SdlBackend::Wake() {
@@ -119,15 +135,17 @@ void SdlBackend::CreateSurface(Window* top) {
   s.width = std::max(r.Width(), 1);
   s.height = std::max(r.Height(), 1);
   s.pixels.assign(static_cast<size_t>(s.width) * s.height, ToPixel(syscolor::kButtonFace));
+  s.inside = on_wayland_ && !HasCaption(top);
 }
 
 // The SDL window is made when the window is first shown: pop-ups that never show cost nothing.
 bool SdlBackend::MakeSdlWindow(Surface& s) {
-  if (s.sdl != nullptr) return true;
+  if (s.sdl != nullptr || s.inside) return true;
   const Point at = SurfaceOrigin(s.top);
   // Made without SDL_WINDOW_RESIZABLE, the window tells the window manager that its least and
   // greatest sizes are its size: no maximize and no frame dragging.
-  s.sdl = SDL_CreateWindow(s.title.c_str(), at.x, at.y, s.width, s.height, SdlFlagsFor(s.top));
+  s.sdl = SDL_CreateWindow(s.title.c_str(), at.x * scale_, at.y * scale_, s.width * scale_, s.height * scale_,
+                           SdlFlagsFor(s.top));
   if (s.sdl == nullptr) return false;
   ApplyIcon(s);
   if (on_x11_) {
@@ -153,10 +171,11 @@ void SdlBackend::PrepareX11Frame(Surface& s) {
 }
 
 void SdlBackend::PlaceFrame(Surface& s, const FrameExtents& extents) {
-  const int frame_width = s.width + extents.left + extents.right;
-  const int frame_height = s.height + extents.top + extents.bottom;
-  PlaceFrameAt(s.sdl, s.place.left + (s.place.Width() - frame_width) / 2,
-               s.place.top + (s.place.Height() - frame_height) / 2);
+  // The frame extents are the screen's pixels; the window rectangle is the program's.
+  const int frame_width = s.width * scale_ + extents.left + extents.right;
+  const int frame_height = s.height * scale_ + extents.top + extents.bottom;
+  PlaceFrameAt(s.sdl, s.place.left * scale_ + (s.place.Width() * scale_ - frame_width) / 2,
+               s.place.top * scale_ + (s.place.Height() * scale_ - frame_height) / 2);
 }
 
 void SdlBackend::KeepFixedSize(Surface& s) {
@@ -172,10 +191,27 @@ void SdlBackend::PlaceFrameOnceKnown(Surface& s) {
   PlaceFrame(s, *extents);
 }
 
+bool SdlBackend::MakePresenter(Surface& s) {
+  if (s.presenter != nullptr) return true;
+  if (!on_wayland_) {
+    s.presenter = MakeFramebufferPresenter(s.sdl, scale_);
+    return true;
+  }
+  s.presenter = MakeWaylandPresenter(wayland_, s.sdl);
+  return s.presenter != nullptr;
+}
+
 void SdlBackend::DestroySurface(Window* top) {
   Surface* s = Find(top);
   if (s == nullptr) return;
   if (focus_lost_ == top) focus_lost_ = nullptr;
+  if (s->inside) ShowInside(*s, false);
+  for (auto& [other_top, other] : surfaces_)
+    if (other.host == top) {
+      ShowInside(other, false);
+      other.host = nullptr;
+    }
+  s->presenter.reset();
   if (s->sdl != nullptr) SDL_DestroyWindow(s->sdl);
   surfaces_.erase(top);
 }
@@ -183,6 +219,10 @@ void SdlBackend::DestroySurface(Window* top) {
 void SdlBackend::ShowSurface(Window* top, bool show, bool activate) {
   Surface* s = Find(top);
   if (s == nullptr) return;
+  if (s->inside) {
+    ShowInside(*s, show);
+    return;
+  }
   if (!show) {
     if (s->sdl != nullptr) SDL_HideWindow(s->sdl);
     return;
@@ -196,9 +236,18 @@ void SdlBackend::ShowSurface(Window* top, bool show, bool activate) {
   // window made just now is there already; on X11 placing it costs several round trips.
   if (!made_now) {
     const Point at = SurfaceOrigin(top);
-    SDL_SetWindowPosition(s->sdl, at.x, at.y);
+    SDL_SetWindowPosition(s->sdl, at.x * scale_, at.y * scale_);
   }
   SDL_ShowWindow(s->sdl);
+  if (made_now && on_wayland_) {
+    // SDL tells a Wayland compositor no least and greatest size of a window that is not
+    // resizable, and a tiling compositor then stretches it over the output. Equal ones make it a
+    // floating window of its own size; they reach the compositor only for a window SDL has shown,
+    // and before our first buffer maps it.
+    SDL_SetWindowMinimumSize(s->sdl, s->width, s->height);
+    SDL_SetWindowMaximumSize(s->sdl, s->width, s->height);
+  }
+  if (!MakePresenter(*s)) return;
   CopyToScreen(*s, Region(Rect{0, 0, s->width, s->height}));
   if (takes_focus) {
     SDL_RaiseWindow(s->sdl);
@@ -233,14 +282,19 @@ void SdlBackend::MoveSurface(Window* top) {
     s->width = width;
     s->height = height;
     if (s->sdl != nullptr) {
-      SDL_SetWindowMinimumSize(s->sdl, width, height);
-      SDL_SetWindowMaximumSize(s->sdl, width, height);
-      SDL_SetWindowSize(s->sdl, width, height);
+      SDL_SetWindowMinimumSize(s->sdl, width * scale_, height * scale_);
+      SDL_SetWindowMaximumSize(s->sdl, width * scale_, height * scale_);
+      SDL_SetWindowSize(s->sdl, width * scale_, height * scale_);
     }
   }
   if (s->sdl != nullptr) {
     const Point at = SurfaceOrigin(top);
-    SDL_SetWindowPosition(s->sdl, at.x, at.y);
+    SDL_SetWindowPosition(s->sdl, at.x * scale_, at.y * scale_);
+  }
+  if (s->inside && s->shown && s->host != nullptr) {
+    // Drawn again where it is now, and its old place shows the host's own pixels again.
+    PlaceInside(*s);
+    if (Surface* host = Find(s->host)) CopyToScreen(*host, Region(Rect{0, 0, host->width, host->height}));
   }
 }
 
@@ -278,32 +332,97 @@ Canvas SdlBackend::SurfaceCanvas(Window* top) {
 
 void SdlBackend::Present(Window* top, const Region& changed) {
   Surface* s = Find(top);
-  if (s == nullptr || s->sdl == nullptr || !top->IsVisibleFlag()) return;
+  if (s == nullptr || !top->IsVisibleFlag()) return;
+  if (s->inside) {
+    Surface* host = s->shown && s->host != nullptr ? Find(s->host) : nullptr;
+    if (host == nullptr) return;
+    Region on_host = changed;
+    const Point offset = OffsetInHost(*s);
+    on_host.Offset(offset.x, offset.y);
+    CopyToScreen(*host, on_host);
+    return;
+  }
+  if (s->sdl == nullptr) return;
   CopyToScreen(*s, changed);
 }
 
-// Copies the changed rectangles into SDL's framebuffer and puts only those on the screen.
 void SdlBackend::CopyToScreen(Surface& s, const Region& changed) {
-  SDL_Surface* screen = SDL_GetWindowSurface(s.sdl);
-  if (screen == nullptr) return;
-  const Rect bounds{0, 0, std::min(s.width, screen->w), std::min(s.height, screen->h)};
-  // Our pixels are 0xAARRGGBB with the alpha always opaque: on a screen without alpha they are its
-  // own format, so SDL copies rows instead of converting each pixel.
-  const Uint32 format =
-      screen->format->format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-  std::vector<SDL_Rect> rects;
-  if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return;
-  for (const Rect& r0 : changed.Rects()) {
-    const Rect r = r0.Intersect(bounds);
-    if (r.IsEmpty()) continue;
-    const Pixel* src = s.pixels.data() + static_cast<size_t>(r.top) * s.width + r.left;
-    auto* dst = static_cast<Uint8*>(screen->pixels) + static_cast<size_t>(r.top) * screen->pitch +
-                static_cast<size_t>(r.left) * screen->format->BytesPerPixel;
-    SDL_ConvertPixels(r.Width(), r.Height(), format, src, s.width * 4, screen->format->format, dst, screen->pitch);
-    rects.push_back(SDL_Rect{r.left, r.top, r.Width(), r.Height()});
+  if (s.sdl == nullptr || s.presenter == nullptr || !s.top->IsVisibleFlag()) return;
+  std::vector<PixelLayer> layers{PixelLayer{s.pixels.data(), s.width, s.height, {0, 0}}};
+  for (Window* popup_top : inside_order_) {
+    const Surface* popup = Find(popup_top);
+    if (popup != nullptr && popup->host == s.top)
+      layers.push_back(PixelLayer{popup->pixels.data(), popup->width, popup->height, OffsetInHost(*popup)});
   }
-  if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
-  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(s.sdl, rects.data(), static_cast<int>(rects.size()));
+  s.presenter->Present(layers, changed.Rects());
+}
+
+// ----- pop-ups drawn inside another window -----
+
+SdlBackend::Surface* SdlBackend::HostFor(const Surface& popup) {
+  // The window it belongs to; otherwise the active window; otherwise any window on the screen.
+  std::vector<const Window*> candidates;
+  if (popup.top->Owner() != nullptr) candidates.push_back(popup.top->Owner()->TopLevel());
+  candidates.push_back(WindowSystem::Get().ActiveWindow());
+  for (const Window* candidate : candidates) {
+    Surface* host = candidate != nullptr ? Find(candidate) : nullptr;
+    if (host != nullptr && host->sdl != nullptr && candidate->IsVisibleFlag()) return host;
+  }
+  for (auto& [top, s] : surfaces_)
+    if (s.sdl != nullptr && top->IsVisibleFlag()) return &s;
+  return nullptr;
+}
+
+Point SdlBackend::OffsetInHost(const Surface& s) const {
+  return s.host == nullptr ? Point{} : SurfaceOrigin(s.top) - SurfaceOrigin(s.host);
+}
+
+bool SdlBackend::PlaceInside(Surface& s) {
+  if (s.host == nullptr) return false;
+  const Rect place = SurfaceOnScreen(s.top);
+  const Rect kept = KeepInside(place, SurfaceOnScreen(s.host));
+  // Moving the window itself keeps its pixels, the pointer and what the program knows in step.
+  if (kept != place) s.top->Move(s.top->WindowRect().Offset(kept.TopLeft() - place.TopLeft()), false);
+  return s.shown;
+}
+
+void SdlBackend::ShowInside(Surface& s, bool show) {
+  Window* const old_host = s.shown ? s.host : nullptr;
+  inside_order_.erase(std::remove(inside_order_.begin(), inside_order_.end(), s.top), inside_order_.end());
+  s.shown = false;
+  if (show) {
+    Surface* host = HostFor(s);
+    s.host = host != nullptr ? host->top : nullptr;
+    if (host != nullptr) {
+      s.shown = true;
+      inside_order_.push_back(s.top);
+      PlaceInside(s);
+      CopyToScreen(*host, Region(Rect::FromSize(OffsetInHost(s).x, OffsetInHost(s).y, s.width, s.height)));
+    }
+  }
+  if (old_host != nullptr && (!s.shown || old_host != s.host)) {
+    // Where it was, the host's own pixels again.
+    if (Surface* host = Find(old_host)) CopyToScreen(*host, Region(Rect{0, 0, host->width, host->height}));
+  }
+}
+
+SdlBackend::Surface& SdlBackend::SurfaceAt(Surface& host, Point& pos) {
+  for (auto it = inside_order_.rbegin(); it != inside_order_.rend(); ++it) {
+    Surface* popup = Find(*it);
+    if (popup == nullptr || popup->host != host.top) continue;
+    const Point offset = OffsetInHost(*popup);
+    if (Rect::FromSize(offset.x, offset.y, popup->width, popup->height).Contains(pos)) {
+      pos = pos - offset;
+      return *popup;
+    }
+  }
+  return host;
+}
+
+Point SdlBackend::SdlOrigin(const Window* top) const {
+  auto it = surfaces_.find(top);
+  if (it != surfaces_.end() && it->second.inside && it->second.host != nullptr) return SurfaceOrigin(it->second.host);
+  return SurfaceOrigin(top);
 }
 
 // ----- pointer, clipboard, text input -----
@@ -383,9 +502,9 @@ void SdlBackend::SetPrimarySelectionText(const std::string& utf8) {
 void SdlBackend::StartTextInput(const Rect& caret_screen) {
   // The input method places its candidate window by the caret, given relative to our window.
   Point origin;
-  if (Window* active = WindowSystem::Get().ActiveWindow()) origin = SurfaceOrigin(active);
-  SDL_Rect r{caret_screen.left - origin.x, caret_screen.top - origin.y, std::max(caret_screen.Width(), 1),
-             std::max(caret_screen.Height(), 1)};
+  if (Window* active = WindowSystem::Get().ActiveWindow()) origin = SdlOrigin(active);
+  SDL_Rect r{(caret_screen.left - origin.x) * scale_, (caret_screen.top - origin.y) * scale_,
+             std::max(caret_screen.Width(), 1) * scale_, std::max(caret_screen.Height(), 1) * scale_};
   SDL_SetTextInputRect(&r);
   if (!SDL_IsTextInputActive()) SDL_StartTextInput();
 }

@@ -1,7 +1,10 @@
 #pragma once
-// The real window: one SDL window per shown top-level window, drawn through SDL's software
-// framebuffer. The window manager draws captions and frames; the program draws the rest into a
-// pixel buffer of its own, which is copied to the window where it changed.
+// The real window: one SDL window per shown top-level window. The window manager draws captions and
+// frames; the program draws the rest into a pixel buffer of its own, which a presenter copies to the
+// window where it changed: SDL's software framebuffer on X11, our own shared-memory buffers on
+// Wayland. On Wayland, where a program cannot place a window of its own, pop-ups without a caption
+// (hints, menus) are drawn inside the window they appear over. Where the desktop asks for a scale
+// of 2 or more, every pixel is shown as a square of that many.
 #include <SDL2/SDL.h>
 
 #include <array>
@@ -12,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "desktop/backends/sdl/presenter.h"
+#include "desktop/backends/sdl/wayland_connection.h"
 #include "desktop/backends/sdl/x11_selections.h"
 #include "desktop/backends/sdl/x11_window_manager.h"
 #include "desktop/window/backend.h"
@@ -49,6 +54,9 @@ class SdlBackend : public Backend {
 
   // The SDL window showing a top-level window (null while it has never been shown). Tests use it.
   SDL_Window* SdlWindowOf(const Window* top) const;
+  // Screen pixels per pixel of ours: on X11 windows, places and the pointer are scaled by it (on
+  // Wayland the compositor does that, and the presenter draws at the output's scale).
+  int Scale() const { return scale_; }
 
  private:
   SdlBackend() = default;
@@ -63,6 +71,11 @@ class SdlBackend : public Backend {
     std::optional<Bitmap> icon;
     Rect place;                  // the window rectangle its frame is to take the place of
     bool frame_to_place = false;  // its frame extents were not known when it was mapped
+    std::unique_ptr<Presenter> presenter;
+    // Drawn inside the surface of `host` instead of a window of its own (pop-ups on Wayland).
+    bool inside = false;
+    bool shown = false;
+    Window* host = nullptr;
   };
   Surface* Find(const Window* top);
   Surface* FindBySdlId(Uint32 id);
@@ -83,7 +96,19 @@ class SdlBackend : public Backend {
   // The program's own X selections, made when first needed; null when not on X11.
   X11Selections* Selections();
   void ApplyIcon(Surface& s);
+  bool MakePresenter(Surface& s);
+  // Puts `changed` of `s` on its window, with the pop-ups drawn inside it over its own pixels.
   void CopyToScreen(Surface& s, const Region& changed);
+  void ShowInside(Surface& s, bool show);
+  Surface* HostFor(const Surface& popup);
+  // Keeps a pop-up drawn inside wholly inside its host; false when it is not shown.
+  bool PlaceInside(Surface& s);
+  // Where a pop-up drawn inside lies on its host's surface.
+  Point OffsetInHost(const Surface& s) const;
+  // The pop-up drawn inside `host` at `pos` (host surface coordinates), topmost first, or `host`.
+  Surface& SurfaceAt(Surface& host, Point& pos);
+  // Screen coordinates of the SDL window's top-left corner, in the program's pixels.
+  Point SdlOrigin(const Window* top) const;
   // An SDL event as input for the window system; false for events it has no use for.
   bool Translate(const SDL_Event& e, InputEvent& out);
   // A window of ours that lost the keyboard focus is deactivated only once it is clear the focus
@@ -99,6 +124,10 @@ class SdlBackend : public Backend {
   bool on_x11_ = false;  // SDL's video driver is X11
   void* x_display_ = nullptr;  // the X connection of SDL's windows, once a window was made
   std::unique_ptr<X11Selections> selections_;
+  bool on_wayland_ = false;
+  int scale_ = 1;
+  std::unique_ptr<WaylandConnection> wayland_;  // made with the first window on Wayland
+  std::vector<Window*> inside_order_;             // shown pop-ups drawn inside, bottom first
   Window* focus_lost_ = nullptr;  // lost the keyboard focus; not yet deactivated
 };
 

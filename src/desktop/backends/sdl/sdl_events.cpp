@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kWheelDelta = 120;  // one notch, as the platform counts it
 
+// A screen pixel's place in the program's pixels, `scale` screen pixels to one.
+int Unscale(int v, int scale) { return v >= 0 ? v / scale : -((-v + scale - 1) / scale); }
+
 std::optional<MouseButton> ButtonOf(Uint8 sdl_button) {
   switch (sdl_button) {
     case SDL_BUTTON_LEFT: return MouseButton::Left;
@@ -157,7 +160,7 @@ bool SdlBackend::Translate(const SDL_Event& e, InputEvent& out) {
           // least and greatest sizes are its size).
           KeepFixedSize(*s);
           out.type = InputEvent::Type::Moved;
-          out.pos = {e.window.data1, e.window.data2};
+          out.pos = {Unscale(e.window.data1, scale_), Unscale(e.window.data2, scale_)};
           return true;
         case SDL_WINDOWEVENT_LEAVE: {
           // The pointer left the window: a move to where it is now, outside, so that hovering
@@ -166,7 +169,7 @@ bool SdlBackend::Translate(const SDL_Event& e, InputEvent& out) {
           SDL_GetGlobalMouseState(&x, &y);
           SDL_GetWindowPosition(s->sdl, &wx, &wy);
           out.type = InputEvent::Type::MouseMove;
-          out.pos = {x - wx, y - wy};
+          out.pos = {Unscale(x - wx, scale_), Unscale(y - wy, scale_)};
           out.key.mods = ModifiersOf(static_cast<Uint16>(SDL_GetModState()));
           return true;
         }
@@ -223,8 +226,8 @@ bool SdlBackend::Translate(const SDL_Event& e, InputEvent& out) {
       Surface* s = FindBySdlId(e.motion.windowID);
       if (s == nullptr) return false;
       out.type = InputEvent::Type::MouseMove;
-      out.window = s->top;
-      out.pos = {e.motion.x, e.motion.y};
+      out.pos = {Unscale(e.motion.x, scale_), Unscale(e.motion.y, scale_)};
+      out.window = SurfaceAt(*s, out.pos).top;
       out.key.mods = ModifiersOf(static_cast<Uint16>(SDL_GetModState()));
       return true;
     }
@@ -235,8 +238,8 @@ bool SdlBackend::Translate(const SDL_Event& e, InputEvent& out) {
       const std::optional<MouseButton> button = ButtonOf(e.button.button);
       if (s == nullptr || !button) return false;
       out.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp;
-      out.window = s->top;
-      out.pos = {e.button.x, e.button.y};
+      out.pos = {Unscale(e.button.x, scale_), Unscale(e.button.y, scale_)};
+      out.window = SurfaceAt(*s, out.pos).top;
       out.button = *button;
       out.clicks = e.button.clicks;
       out.key.mods = ModifiersOf(static_cast<Uint16>(SDL_GetModState()));
@@ -248,8 +251,8 @@ bool SdlBackend::Translate(const SDL_Event& e, InputEvent& out) {
       if (s == nullptr || e.wheel.y == 0) return false;
       const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
       out.type = InputEvent::Type::MouseWheel;
-      out.window = s->top;
-      out.pos = {e.wheel.mouseX, e.wheel.mouseY};
+      out.pos = {Unscale(e.wheel.mouseX, scale_), Unscale(e.wheel.mouseY, scale_)};
+      out.window = SurfaceAt(*s, out.pos).top;
       out.wheel = notches * kWheelDelta;
       out.key.mods = ModifiersOf(static_cast<Uint16>(SDL_GetModState()));
       return true;
