@@ -30,6 +30,12 @@ int MnemonicOf(const std::string& text) {
   return 0;
 }
 
+// One axis of PlaceMenu: the menu's start for the point `at`.
+int PlaceAlong(int at, int extent, int screen_extent) {
+  const int start = at + extent > screen_extent ? at - extent : at;
+  return std::max(0, std::min(start, screen_extent - extent));
+}
+
 }  // namespace
 
 PopupMenu::PopupMenu(std::vector<MenuItem> items, int* chosen) : items_(std::move(items)), chosen_(chosen) {}
@@ -179,16 +185,6 @@ void PopupMenu::Finish(int index) {
   if (HasCapture()) ReleaseCapture();
   Destroy();
 }
-
-namespace {
-
-// One axis of PlaceMenu: the menu's start for the point `at`.
-int PlaceAlong(int at, int extent, int screen_extent) {
-  const int start = at + extent > screen_extent ? at - extent : at;
-  return std::max(0, std::min(start, screen_extent - extent));
-}
-
-}  // namespace
 
 Point PlaceMenu(Point at, Size menu, Size screen) {
   return {PlaceAlong(at.x, menu.width, screen.width), PlaceAlong(at.y, menu.height, screen.height)};
