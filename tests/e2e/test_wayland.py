@@ -87,7 +87,7 @@ class NativeWayland(wayland_session.WaylandTestCase):
         if not probe or not os.access(probe, os.X_OK):
             self.skipTest("SHOPASSIST_FATAL_PROBE does not name the probe program")
         self.sway.renew_keyboard()
-        app = wayland_session.WaylandShopassist(self.sway, probe, {"SDL_VIDEODRIVER": "wayland"},
+        app = wayland_session.WaylandShopassist(self.sway, probe, {"SDL_VIDEODRIVER": "wayland", **self.sanitizer_env()},
                                                 args=["out-of-memory"])
         self.addCleanup(app.cleanup)
         app.wait_for_window()

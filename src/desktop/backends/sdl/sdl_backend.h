@@ -50,9 +50,6 @@ class SdlBackend : public Backend {
 
   // The SDL window showing a top-level window (null while it has never been shown). Tests use it.
   SDL_Window* SdlWindowOf(const Window* top) const;
-  // Screen pixels per pixel of ours: on X11 windows, places and the pointer are scaled by it (on
-  // Wayland the compositor does that, and the presenter draws at the output's scale).
-  int Scale() const { return scale_; }
 
  private:
   SdlBackend() = default;
@@ -104,6 +101,8 @@ class SdlBackend : public Backend {
   Uint32 wake_event_ = 0;
   bool on_x11_ = false;  // SDL's video driver is X11
   bool on_wayland_ = false;
+  // Screen pixels per pixel of ours: on X11 windows, places and the pointer are scaled by it (on
+  // Wayland the compositor does that, and the presenter draws at the output's scale).
   int scale_ = 1;
   std::unique_ptr<WaylandConnection> wayland_;  // made with the first window on Wayland
   std::vector<Window*> inside_order_;             // shown pop-ups drawn inside, bottom first
