@@ -431,6 +431,17 @@ void SdlBackend::StopTextInput() {
   if (SDL_IsTextInputActive()) SDL_StopTextInput();
 }
 
+void SdlBackend::FollowOutputScale() {
+  if (wayland_ == nullptr) return;
+  wayland_->DispatchPending();
+  const int scale = wayland_->Scale();
+  if (output_scale_ != 0 && scale != output_scale_) {
+    for (auto& [top, s] : surfaces_)
+      if (s.sdl != nullptr) CopyToScreen(s, Region(Rect{0, 0, s.width, s.height}));
+  }
+  output_scale_ = scale;
+}
+
 void SdlBackend::EndIfDisplayLost() {
   if (wayland_ == nullptr || !wayland_->Lost()) return;
   // Nothing can be shown any more, and tearing SDL down would talk to a connection that is gone:

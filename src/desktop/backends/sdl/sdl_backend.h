@@ -85,6 +85,9 @@ class SdlBackend : public Backend {
   Surface& SurfaceAt(Surface& host, Point& pos);
   // Screen coordinates of the SDL window's top-left corner, in the program's pixels.
   Point SdlOrigin(const Window* top) const;
+  // On Wayland: every window drawn again when the outputs' scale changed since it was drawn. SDL
+  // does not wake its wait for that; the next input or timer of any kind does it.
+  void FollowOutputScale();
   // Ends the program when the display's connection is gone: nothing more can be shown.
   void EndIfDisplayLost();
   // An SDL event as input for the window system; false for events it has no use for.
@@ -105,6 +108,7 @@ class SdlBackend : public Backend {
   // Wayland the compositor does that, and the presenter draws at the output's scale).
   int scale_ = 1;
   std::unique_ptr<WaylandConnection> wayland_;  // made with the first window on Wayland
+  int output_scale_ = 0;                         // the outputs' scale the windows were drawn at
   std::vector<Window*> inside_order_;             // shown pop-ups drawn inside, bottom first
   Window* focus_lost_ = nullptr;  // lost the keyboard focus; not yet deactivated
 };
