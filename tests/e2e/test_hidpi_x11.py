@@ -74,6 +74,16 @@ class DoubledOnX11(x_session.ProgramTestCase):
         x, y = (EDGE + 212) * 2, (EDGE + 47) * 2
         self.assertEqual([app.screen_pixel(x + dx, y + dy) for dx in (0, 1) for dy in (0, 1)], [FRAME] * 4)
         self.assertEqual(app.screen_pixel(x, y + 2), PAGE_FILL)
+        # The context menu opens with its corner at the pointer, both in screen pixels.
+        x, y = x_session.CENTRES["编辑框1"]
+        app.move_to(x, y)
+        app.server.xdotool("click", "3")
+        menu = wait_until(lambda: [w for w in self.shown_windows(app) if w != app.window])
+        self.assertTrue(menu, "no context menu")
+        menu_geometry = self.geometry_of(menu[0])
+        self.assertEqual((menu_geometry["X"], menu_geometry["Y"]), (app.origin[0] + x * 2, app.origin[1] + y * 2))
+        app.server.xdotool("key", "Escape")
+        self.assertTrue(wait_until(lambda: not [w for w in self.shown_windows(app) if w != app.window]))
         # A click on a header at its doubled place opens that page; a typed search goes out.
         app.header(3)
         app.header(1)
@@ -83,6 +93,15 @@ class DoubledOnX11(x_session.ProgramTestCase):
         self.assertEqual(len(app.wait_for_calls(1)), 1)
         app.key("Escape")
         self.assertEqual(app.end(), 0)
+
+    def shown_windows(self, app):
+        out = self.server.run("xdotool", "search", "--onlyvisible", "--pid", str(app.process.pid), check=False)
+        return [int(w) for w in out.split()]
+
+    def geometry_of(self, window):
+        out = self.server.xdotool("getwindowgeometry", "--shell", window)
+        return {k: int(v) for k, v in (line.split("=", 1) for line in out.split() if "=" in line)
+                if k in ("X", "Y", "WIDTH", "HEIGHT")}
 
     def test_gdk_scale_then_xft_dpi(self):
         with self.subTest("GDK_SCALE=2"):

@@ -4,6 +4,7 @@ searching on Enter twice, ending with exit code 0 on Esc, and ending at once wit
 the compositor goes away."""
 
 import os
+import re
 import time
 
 import addresses as a
@@ -87,7 +88,7 @@ class NativeWayland(wayland_session.WaylandTestCase):
         if not probe or not os.access(probe, os.X_OK):
             self.skipTest("SHOPASSIST_FATAL_PROBE does not name the probe program")
         self.sway.renew_keyboard()
-        app = wayland_session.WaylandShopassist(self.sway, probe, {"SDL_VIDEODRIVER": "wayland"},
+        app = wayland_session.WaylandShopassist(self.sway, probe, {"SDL_VIDEODRIVER": "wayland", **self.sanitizer_env()},
                                                 args=["out-of-memory"])
         self.addCleanup(app.cleanup)
         app.wait_for_window()
@@ -123,10 +124,28 @@ class CompositorGone(wayland_session.WaylandTestCase):
 class DoubledOutput(wayland_session.WaylandTestCase):
     output = {"width": 2048, "height": 1536, "scale": 2}
 
+    def buffers_handed_over(self, app):
+        """(width, height, scale) of each buffer the program attached, in order, from its
+        protocol log; the scale is the buffer scale last set before the attach."""
+        with open(app.stderr_path, errors="replace") as f:
+            log = f.read()
+        sizes, scale, handed = {}, 1, []
+        for line in log.splitlines():
+            if m := re.search(r"create_buffer\(new id wl_buffer@(\d+), 0, (\d+), (\d+),", line):
+                sizes[m[1]] = (int(m[2]), int(m[3]))
+            elif m := re.search(r"set_buffer_scale\((\d+)\)", line):
+                scale = int(m[1])
+            elif (m := re.search(r"attach\(wl_buffer@(\d+),", line)) and m[1] in sizes:
+                handed.append((*sizes[m[1]], scale))
+        return handed
+
     def test_every_pixel_doubled_and_clicks_in_place(self):
-        app = self.start()
+        # The protocol log shows what the compositor is handed: on pixman, a compositor that
+        # doubled a small buffer itself would look the same on the screen.
+        app = self.start({"WAYLAND_DEBUG": "client"})
         node, floating = app.view()
         self.assertEqual((node["window_rect"]["width"], node["window_rect"]["height"]), SURFACE)
+        self.assertEqual(self.buffers_handed_over(app)[-1], (SURFACE[0] * 2, SURFACE[1] * 2, 2))
         width, _, data = self.sway.screenshot()
 
         def at(px, py):
@@ -134,13 +153,22 @@ class DoubledOutput(wayland_session.WaylandTestCase):
             return (data[i] << 16) | (data[i + 1] << 8) | data[i + 2]
 
         # The frame line under the second header: both output pixels of each of its pixels, and
-        # the page fill on both sides of the doubled line.
+        # the page fill just below the doubled line.
         ox, oy = (app.origin[0] * 2, app.origin[1] * 2)
         x, y = HEADER_POINTS[2][0] * 2, 47 * 2
         self.assertEqual([at(ox + x + dx, oy + y + dy) for dx in (0, 1) for dy in (0, 1)], [FRAME] * 4)
         self.assertEqual(at(ox + x, oy + y + 2), PAGE_FILL)
         # A click on the third header's doubled place opens its page.
         app.header(3)
+        # The output back at scale 1: the window is drawn again with one pixel per pixel.
+        app.click("单选框4")  # the focus off the keyword box: no caret blinks, nothing else draws
+        self.sway.swaymsg("output", "HEADLESS-1", "scale", "1")
+        app.move_to(300, 400)  # any input wakes the program; here it draws nothing of its own
+        try:
+            self.assertTrue(wait_until(lambda: self.buffers_handed_over(app)[-1] == (*SURFACE, 1)),
+                            self.buffers_handed_over(app)[-3:])
+        finally:
+            self.sway.swaymsg("output", "HEADLESS-1", "scale", "2")
         app.key("Escape")
         self.assertEqual(app.end(), 0)
 

@@ -22,6 +22,11 @@ from x_session import EDGE, DEFAULT_TIMEOUT, wait_until
 
 TOOLS = ("sway", "swaymsg", "wtype", "grim")
 
+# In the sanitizer build: what LeakSanitizer lets pass of SDL 2.26's Wayland driver, which drops
+# its keyboard state on each new keymap (one per wtype run) and keeps what the GL loader it starts
+# for every Wayland window allocated. Leaks of the program's own objects carry none of these frames.
+WAYLAND_LSAN_SUPPRESSIONS = "leak:libxkbcommon.so\nleak:libSDL2-2.0.so\n"
+
 
 def _sway_user():
     """(uid, gid, setpriv prefix) for running sway: ourselves, or nobody when we are root."""
@@ -275,9 +280,19 @@ class WaylandTestCase(unittest.TestCase):
     def tearDownClass(cls):
         cls.sway.close()
 
+    def sanitizer_env(self):
+        if os.environ.get("SHOPASSIST_SANITIZED") != "1":
+            return {}
+        path = os.path.join(self.sway.folder, "lsan.supp")
+        with open(path, "w") as f:
+            f.write(WAYLAND_LSAN_SUPPRESSIONS)
+        # Full stacks: the GL loader's allocation is otherwise seen only as an unknown module.
+        return {"LSAN_OPTIONS": f"suppressions={path}", "ASAN_OPTIONS": "detect_leaks=1:fast_unwind_on_malloc=0"}
+
     def start(self, extra_env=None, driver="wayland"):
         """The program with SDL's video driver `driver` (None: the one SDL picks by itself)."""
         env = {"SDL_VIDEODRIVER": driver} if driver else {}
+        env.update(self.sanitizer_env())
         env.update(extra_env or {})
         self.sway.renew_keyboard()
         app = WaylandShopassist(self.sway, self.program, env)

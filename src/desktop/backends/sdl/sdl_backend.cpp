@@ -47,6 +47,7 @@ Rect SurfaceOnScreen(const Window* top) {
 
 std::unique_ptr<SdlBackend> SdlBackend::Create() {
   // The software framebuffer without the OpenGL stack: a window opens faster and much smaller.
+  // (On Wayland SDL has no such framebuffer; our own buffers are used there, wayland_presenter.h.)
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Closing a window is the program's decision, not SDL's.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
@@ -239,11 +240,11 @@ void SdlBackend::ShowSurface(Window* top, bool show, bool activate) {
     SDL_SetWindowPosition(s->sdl, at.x * scale_, at.y * scale_);
   }
   SDL_ShowWindow(s->sdl);
-  if (made_now && on_wayland_) {
+  if (on_wayland_) {
     // SDL tells a Wayland compositor no least and greatest size of a window that is not
     // resizable, and a tiling compositor then stretches it over the output. Equal ones make it a
-    // floating window of its own size; they reach the compositor only for a window SDL has shown,
-    // and before our first buffer maps it.
+    // floating window of its own size; they reach the compositor only for a window SDL has shown
+    // (hiding it ends its role there), and before our first buffer maps it.
     SDL_SetWindowMinimumSize(s->sdl, s->width, s->height);
     SDL_SetWindowMaximumSize(s->sdl, s->width, s->height);
   }
@@ -511,6 +512,17 @@ void SdlBackend::StartTextInput(const Rect& caret_screen) {
 
 void SdlBackend::StopTextInput() {
   if (SDL_IsTextInputActive()) SDL_StopTextInput();
+}
+
+void SdlBackend::FollowOutputScale() {
+  if (wayland_ == nullptr) return;
+  wayland_->DispatchPending();
+  const int scale = wayland_->Scale();
+  if (output_scale_ != 0 && scale != output_scale_) {
+    for (auto& [top, s] : surfaces_)
+      if (s.sdl != nullptr) CopyToScreen(s, Region(Rect{0, 0, s.width, s.height}));
+  }
+  output_scale_ = scale;
 }
 
 bool InstallSdlBackend() {

@@ -54,9 +54,6 @@ class SdlBackend : public Backend {
 
   // The SDL window showing a top-level window (null while it has never been shown). Tests use it.
   SDL_Window* SdlWindowOf(const Window* top) const;
-  // Screen pixels per pixel of ours: on X11 windows, places and the pointer are scaled by it (on
-  // Wayland the compositor does that, and the presenter draws at the output's scale).
-  int Scale() const { return scale_; }
 
  private:
   SdlBackend() = default;
@@ -109,6 +106,9 @@ class SdlBackend : public Backend {
   Surface& SurfaceAt(Surface& host, Point& pos);
   // Screen coordinates of the SDL window's top-left corner, in the program's pixels.
   Point SdlOrigin(const Window* top) const;
+  // On Wayland: every window drawn again when the outputs' scale changed since it was drawn. SDL
+  // does not wake its wait for that; the next input or timer of any kind does it.
+  void FollowOutputScale();
   // An SDL event as input for the window system; false for events it has no use for.
   bool Translate(const SDL_Event& e, InputEvent& out);
   // A window of ours that lost the keyboard focus is deactivated only once it is clear the focus
@@ -125,8 +125,11 @@ class SdlBackend : public Backend {
   void* x_display_ = nullptr;  // the X connection of SDL's windows, once a window was made
   std::unique_ptr<X11Selections> selections_;
   bool on_wayland_ = false;
+  // Screen pixels per pixel of ours: on X11 windows, places and the pointer are scaled by it (on
+  // Wayland the compositor does that, and the presenter draws at the output's scale).
   int scale_ = 1;
   std::unique_ptr<WaylandConnection> wayland_;  // made with the first window on Wayland
+  int output_scale_ = 0;                         // the outputs' scale the windows were drawn at
   std::vector<Window*> inside_order_;             // shown pop-ups drawn inside, bottom first
   Window* focus_lost_ = nullptr;  // lost the keyboard focus; not yet deactivated
 };

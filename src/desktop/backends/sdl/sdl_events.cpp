@@ -37,6 +37,7 @@ bool SdlBackend::WaitEvent(InputEvent& out, int timeout_ms) {
   // SDL puts back its own X error handler at times; ours must be in place whenever the X errors
   // of a wait can arrive.
   if (on_x11_) IgnoreEventsToVanishedWindows();
+  FollowOutputScale();
   const Uint64 start = SDL_GetTicks64();
   const Uint64 deadline = start + static_cast<Uint64>(timeout_ms > 0 ? timeout_ms : 0);
   for (;;) {
