@@ -4,6 +4,8 @@
 #   - drawing the longest label text            (bench/paint, against a fill of the same area)
 #   - a full repaint of the main window and a search click to the hand-over, on the headless
 #     backend                                   (bench/repaint, against a fill of the client area)
+#   - a 32 KB and a 512 KB paste, a 32 KB stored content loaded and a keystroke in a full box, in
+#     an edit box on the headless backend      (bench/edit_text, against copying the same text)
 #   - process start to the first full frame     (bench/startup, against the least SDL2 program)
 #   - peak memory after the first frame, idle CPU over 10 s and a search click's own CPU time of
 #     the real program under Xvfb               (bench/program, against the least SDL2 program
@@ -22,6 +24,9 @@ section "label text (bench/paint)"
 
 section "full repaint and search click, headless (bench/repaint)"
 "$build/bench/repaint/repaint_bench" --benchmark_min_time=0.2
+
+section "long texts in an edit box, headless (bench/edit_text)"
+"$build/bench/edit_text/edit_text_bench" --benchmark_min_time=0.2
 
 if [ -x "$build/bench/startup/startup_bench" ]; then
   section "start to first frame (bench/startup)"
