@@ -4,19 +4,16 @@
 // in proportion to the text, so each is printed as a multiple of the reference measured in the
 // same run: copying the same 32 KB of text.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "desktop/backends/headless/headless_backend.h"
 #include "desktop/controls/edit_control.h"
 #include "desktop/text/gbk.h"
 #include "desktop/window/window.h"
 #include "desktop/window/window_system.h"
+#include "times_against_reference.h"
 
 namespace {
 
@@ -131,32 +128,11 @@ void BM_KeystrokeInFullBox(benchmark::State& state) {
 }
 BENCHMARK(BM_KeystrokeInFullBox);
 
-class RecordingReporter : public benchmark::ConsoleReporter {
- public:
-  RecordingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    // CPU time: the machine is shared, and waiting for it is not the code's cost.
-    for (const Run& run : runs)
-      if (!run.error_occurred) times[run.benchmark_name()] = run.GetAdjustedCPUTime() / 1e6;  // ns -> ms
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;  // milliseconds
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RecordingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double copy = reporter.times["BM_CopyText"];
-  if (copy > 0) {
-    std::printf("reference: copying the %zu bytes of text %.4f ms\n", TheDesk().gbk.size(), copy);
-    for (const auto& [name, ms] : reporter.times) {
-      if (name == "BM_CopyText") continue;
-      std::printf("%-24s %10.4f ms = %8.1f x the copy\n", name.c_str(), ms, ms / copy);
-    }
-  }
-  benchmark::Shutdown();
+  const bench::CpuTimes times = bench::RunBenchmarks(argc, argv);
+  bench::PrintAgainstReference(times, "BM_CopyText",
+                               "copying the " + std::to_string(TheDesk().gbk.size()) + " bytes of text", "copy");
   return 0;
 }

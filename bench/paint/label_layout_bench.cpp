@@ -4,13 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "desktop/drawing/canvas.h"
 #include "desktop/text/font.h"
 #include "desktop/text/gbk.h"
+#include "times_against_reference.h"
 
 namespace {
 
@@ -70,30 +70,17 @@ void BM_LayoutAndDrawLabelText(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutAndDrawLabelText);
 
-class RecordingReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    // CPU time: the machine is shared, and waiting for it is not the code's cost.
-    for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedCPUTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RecordingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double fill = reporter.times["BM_FillLabelArea"];
+  const bench::CpuTimes times = bench::RunBenchmarks(argc, argv);
   std::printf("label: %d x %d pixels, %zu bytes of text\n", TheScene().label.Width(), TheScene().label.Height(),
               TheScene().text.size());
-  if (fill > 0) {
+  const auto fill = times.find("BM_FillLabelArea");
+  if (fill != times.end() && fill->second > 0) {
     for (const char* name : {"BM_LayoutLabelText", "BM_LayoutAndDrawLabelText"}) {
-      if (reporter.times.count(name)) std::printf("%s / BM_FillLabelArea = %.1f\n", name, reporter.times[name] / fill);
+      if (times.count(name)) std::printf("%s / BM_FillLabelArea = %.1f\n", name, times.at(name) / fill->second);
     }
   }
-  benchmark::Shutdown();
   return 0;
 }

@@ -5,12 +5,6 @@
 // not counted). The reference, in the same run: a plain fill of the 630 x 421 client area.
 // Prints each as a multiple of the reference, and in milliseconds.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <map>
-#include <string>
-#include <vector>
 
 #include "app/program_start.h"
 #include "desktop/backends/headless/headless_backend.h"
@@ -18,6 +12,7 @@
 #include "desktop/window/window_system.h"
 #include "platform/platform_operations.h"
 #include "platform/scripted_platform_operations.h"
+#include "times_against_reference.h"
 #include "ui/description/stored_form.h"
 #include "ui/load_window.h"
 #include "ui/loaded_windows.h"
@@ -124,32 +119,10 @@ void BM_SearchClickToHandOver(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchClickToHandOver);
 
-class RecordingReporter : public benchmark::ConsoleReporter {
- public:
-  RecordingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    // CPU time: the machine is shared, and waiting for it is not the code's cost.
-    for (const Run& run : runs)
-      if (!run.error_occurred) times[run.benchmark_name()] = run.GetAdjustedCPUTime() / 1e6;  // ns -> ms
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;  // milliseconds
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RecordingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double fill = reporter.times["BM_FillClientArea"];
-  if (fill > 0) {
-    std::printf("reference: plain fill of the 630 x 421 client area %.4f ms\n", fill);
-    for (const auto& [name, ms] : reporter.times) {
-      if (name == "BM_FillClientArea") continue;
-      std::printf("%-32s %8.4f ms = %6.1f x the fill\n", name.c_str(), ms, ms / fill);
-    }
-  }
-  benchmark::Shutdown();
+  const bench::CpuTimes times = bench::RunBenchmarks(argc, argv);
+  bench::PrintAgainstReference(times, "BM_FillClientArea", "plain fill of the 630 x 421 client area", "fill");
   return 0;
 }

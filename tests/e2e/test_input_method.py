@@ -124,13 +124,7 @@ class PrivateInputMethod:
 
     def close(self):
         for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            x_session.stop(process)
         shutil.rmtree(self.folder, ignore_errors=True)
 
 

@@ -2,43 +2,15 @@
 where the text allows it, Latin-1 STRING; the primary selection set by selecting in a keyword box
 and pasted into one with the middle button, where it is clicked."""
 
-import shutil
-import subprocess
-import unittest
-
 import addresses as a
+import x_selections
 import x_session
 
 # Just inside the left end of 编辑框1 (it spans client x 120 to 504): before its first character.
 KEYWORD_BOX_1_START = (126, 96)
 
 
-class Selections(x_session.ProgramTestCase):
-    @classmethod
-    def setUpClass(cls):
-        if shutil.which("xclip") is None:
-            raise unittest.SkipTest("xclip is not installed")
-        super().setUpClass()
-
-    def xclip_out(self, selection, target):
-        """What xclip reads of `selection` as `target` (bytes), or None when it is refused."""
-        result = subprocess.run(["xclip", "-o", "-selection", selection, "-t", target], env=self.server.env,
-                                capture_output=True, timeout=10)
-        return result.stdout if result.returncode == 0 and result.stdout else None
-
-    def hold(self, selection, text):
-        """Another program owning `selection` with `text` until the test ends."""
-        holder = subprocess.Popen(["xclip", "-quiet", "-i", "-selection", selection], env=self.server.env,
-                                  stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        holder.stdin.write(text.encode("utf-8"))
-        holder.stdin.close()
-
-        def stop():
-            holder.kill()
-            holder.wait()
-        self.addCleanup(stop)
-        x_session.wait_until(lambda: self.xclip_out(selection, "UTF8_STRING") == text.encode("utf-8"))
-
+class Selections(x_selections.SelectionTestCase):
     def copy_from_keyword_box(self, app, text):
         app.click("编辑框1")
         app.key("ctrl+a", "BackSpace")

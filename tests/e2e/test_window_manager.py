@@ -19,17 +19,6 @@ MWM_DECOR_ALL, MWM_DECOR_RESIZE_HANDLE, MWM_DECOR_TITLE, MWM_DECOR_MINIMIZE, MWM
 class WindowManagerChecks:
     """The checks, run under the window manager of each class below."""
 
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.app = x_session.Shopassist(cls.server, cls.program)
-        cls.app.wait_for_window()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.app.cleanup()
-        super().tearDownClass()
-
     def cardinals(self, name):
         out = self.app.xprop("-notype", name)
         return [int(v, 0) for v in re.findall(r"0x[0-9a-f]+|\d+", out.split("=", 1)[1])] if "=" in out else []
@@ -96,11 +85,11 @@ class WindowManagerChecks:
                 self.assertEqual(self.app.xprop(name).strip(), f'{name}(UTF8_STRING) = "{x_session.TITLE}"')
 
 
-class UnderOpenbox(WindowManagerChecks, x_session.ProgramTestCase):
+class UnderOpenbox(WindowManagerChecks, x_session.OneProgramTestCase):
     window_manager = "openbox"
 
 
-class UnderXfwm4(WindowManagerChecks, x_session.ProgramTestCase):
+class UnderXfwm4(WindowManagerChecks, x_session.OneProgramTestCase):
     window_manager = "xfwm4"
 
 

@@ -9,18 +9,7 @@ from icon_file import read_icon
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 
 
-class WindowProperties(x_session.ProgramTestCase):
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.app = x_session.Shopassist(cls.server, cls.program)
-        cls.app.wait_for_window()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.app.cleanup()
-        super().tearDownClass()
-
+class WindowProperties(x_session.OneProgramTestCase):
     def test_title_is_the_programs_own_in_utf8(self):
         out = self.app.xprop("_NET_WM_NAME")
         self.assertEqual(out.strip(), '_NET_WM_NAME(UTF8_STRING) = "禾朗购物小助手v1.0"')

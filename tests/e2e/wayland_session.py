@@ -168,13 +168,7 @@ class Sway:
             if helper.poll() is None:
                 helper.kill()
                 helper.wait()
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        x_session.stop(self.process)
         shutil.rmtree(self.folder, ignore_errors=True)
 
 

@@ -76,6 +76,18 @@ def wait_until(predicate, timeout=DEFAULT_TIMEOUT, interval=0.02):
         time.sleep(interval)
 
 
+def stop(process, timeout=5):
+    """Ends a helper process that is still running: asks it to end, kills it when it has not
+    within `timeout` seconds."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 # Openers started within this of each other (the program hands a search's addresses over
 # together) may write down their calls in either order: their process ids, given out in the order
 # the program started them, decide.
@@ -221,20 +233,9 @@ class XServer:
 
     def close(self):
         if self.window_manager is not None and self.window_manager.poll() is None:
-            self.window_manager.terminate()
-            try:
-                self.window_manager.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.window_manager.kill()
-                self.window_manager.wait()
+            stop(self.window_manager)
             shutil.rmtree(self._window_manager_home, ignore_errors=True)
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        stop(self.process)
 
 
 class Shopassist:
@@ -480,6 +481,22 @@ class ProgramTestCase(unittest.TestCase):
         app.key("Escape")
         code = app.end()
         self.assertEqual(code, 0, "standard error: " + app.stderr_text)
+
+
+class OneProgramTestCase(ProgramTestCase):
+    """One program for the whole class, its window up before the first test: for tests that
+    look at the window and leave it as they found it."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.app = Shopassist(cls.server, cls.program)
+        cls.app.wait_for_window()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.app.cleanup()
+        super().tearDownClass()
 
 
 def main():

@@ -158,6 +158,21 @@ class LinuxStartCommandLineTest : public LinuxShellOpenTest {
   std::string InstallBrowser() {
     return folder_.Write("my apps/browser", RecordingScript("browser-args"), /*executable=*/true).string();
   }
+
+  // InstallBrowser's browser as the desktop's default for web pages, its desktop entry's command
+  // `arguments` after the program: every folder the desktop's settings are looked for in lies in
+  // the test's folder, and no desktop is named.
+  void InstallDefaultBrowser(const std::string& arguments) {
+    const std::string browser = InstallBrowser();
+    environment_.Set("XDG_CONFIG_HOME", Path("config"));
+    environment_.Set("XDG_CONFIG_DIRS", Path("sysconfig"));
+    environment_.Set("XDG_DATA_HOME", Path("data"));
+    environment_.Set("XDG_DATA_DIRS", Path("sysdata"));
+    environment_.Unset("XDG_CURRENT_DESKTOP");
+    folder_.Write("config/mimeapps.list", "[Default Applications]\ntext/html=stand-in.desktop\n");
+    folder_.Write("data/applications/stand-in.desktop",
+                  "[Desktop Entry]\nType=Application\nExec=\"" + browser + "\" " + arguments + "\n");
+  }
 };
 
 TEST_F(LinuxStartCommandLineTest, StartsTheProgramWithWindowsStyleArguments) {
@@ -196,15 +211,7 @@ TEST_F(LinuxStartCommandLineTest, ShellCharactersInTheCommandLineAreNotInterpret
 // started with the address.
 TEST_F(LinuxStartCommandLineTest, RefusedLinkOpensInTheDefaultBrowser) {
   InstallXdgOpen("exit 4");
-  const std::string browser = InstallBrowser();
-  environment_.Set("XDG_CONFIG_HOME", Path("config"));
-  environment_.Set("XDG_CONFIG_DIRS", Path("sysconfig"));
-  environment_.Set("XDG_DATA_HOME", Path("data"));
-  environment_.Set("XDG_DATA_DIRS", Path("sysdata"));
-  environment_.Unset("XDG_CURRENT_DESKTOP");
-  folder_.Write("config/mimeapps.list", "[Default Applications]\ntext/html=stand-in.desktop\n");
-  folder_.Write("data/applications/stand-in.desktop",
-                "[Desktop Entry]\nType=Application\nExec=\"" + browser + "\" --new-window %U\n");
+  InstallDefaultBrowser("--new-window %U");
   platform::LinuxPlatformOperations operations(kPatientWait);
   platform::SetPlatformOperations(&operations);
 
@@ -228,15 +235,7 @@ class Utf8ExecTest : public LinuxStartCommandLineTest, public testing::WithParam
 
 TEST_P(Utf8ExecTest, BrowserGetsTheArgumentsAndTheAddressApart) {
   InstallXdgOpen("exit 4");
-  const std::string browser = InstallBrowser();
-  environment_.Set("XDG_CONFIG_HOME", Path("config"));
-  environment_.Set("XDG_DATA_HOME", Path("data"));
-  environment_.Set("XDG_CONFIG_DIRS", Path("sysconfig"));
-  environment_.Set("XDG_DATA_DIRS", Path("sysdata"));
-  environment_.Unset("XDG_CURRENT_DESKTOP");
-  folder_.Write("config/mimeapps.list", "[Default Applications]\ntext/html=stand-in.desktop\n");
-  folder_.Write("data/applications/stand-in.desktop",
-                "[Desktop Entry]\nType=Application\nExec=\"" + browser + "\" " + GetParam().arguments + "\n");
+  InstallDefaultBrowser(GetParam().arguments);
   platform::LinuxPlatformOperations operations(kPatientWait);
   platform::SetPlatformOperations(&operations);
 
