@@ -17,6 +17,7 @@
 #include "ui/description/built_in_description.h"
 #include "ui/description/stored_form.h"
 #include "ui/load_window.h"
+#include "ui/stored_pictures.h"
 
 namespace mainwindow_test {
 namespace {
@@ -169,6 +170,36 @@ TEST(FailedDescriptionAllocation, RealShortageOfMemoryIsTheFatalError) {
   EXPECT_EXIT(StartWithDataRoom(description, 40u << 20),
       testing::ExitedWithCode(255), testing::HasSubstr(FailureText(4096u * 4096u * 4u)));
 }
+
+// The pictures of one window together: decoded while those decoded before hold fewer than 48 Mi
+// pixels, so that all of them never hold more than 64 Mi however many the description stores.
+struct AllowanceCase {
+  const char* name;
+  std::vector<int> sides;      // square pictures, decoded in this order
+  std::vector<bool> decoded;  // whether each one is a picture
+};
+
+class PictureAllowance : public testing::TestWithParam<AllowanceCase> {};
+
+TEST_P(PictureAllowance, StopsDecodingOnceThePicturesHoldIt) {
+  const AllowanceCase& c = GetParam();
+  ui::RenewPictureAllowance();
+  std::vector<bool> decoded;
+  for (int side : c.sides) decoded.push_back(ui::DecodeStoredPicture(OneColourRle8Bmp(side, side)).IsValid());
+  EXPECT_EQ(decoded, c.decoded);
+  // The next window starts afresh.
+  ui::RenewPictureAllowance();
+  EXPECT_TRUE(ui::DecodeStoredPicture(OneColourRle8Bmp(1, 1)).IsValid());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, PictureAllowance,
+    testing::Values(AllowanceCase{"ThreeOfTheLargestSize", {4096, 4096, 4096, 1}, {true, true, true, false}},
+                    // 4095 x 4095 leaves the three just under 48 Mi: one more of the largest size
+                    // is still decoded, and the total stays under 64 Mi.
+                    AllowanceCase{"LastOneRunsPast", {4096, 4096, 4095, 4096, 1}, {true, true, true, true, false}},
+                    AllowanceCase{"ManySmallOnes", std::vector<int>(64, 64), std::vector<bool>(64, true)}),
+    [](const testing::TestParamInfo<AllowanceCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace mainwindow_test
