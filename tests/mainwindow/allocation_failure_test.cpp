@@ -157,6 +157,26 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{"DrawingSurfaceOfTheWindow", WithOddWindowSize, SurfaceBytesOfOddWindow}),
     [](const testing::TestParamInfo<RouteCase>& info) { return info.param.name; });
 
+// An allocation that fails as std::bad_alloc without reaching the heap's report (here: the hook
+// taken away after start-up) still ends in the loading's own fatal error, never in an abort.
+void LoadWithoutTheHook(const Bytes& description, std::size_t failing) {
+  desktop::InstallHeadlessBackend({1024, 768});
+  app::SetChangeWorkingDirectory(false);
+  app::SetDescriptionSource(description);
+  app::InitializeApplication();
+  desktop::SetAllocationFailure(nullptr);
+  desktop::FailDataAllocationOf(failing);
+  ui::LoadWindow(ui::description::kMainWindowIdentity);
+  std::exit(0);
+}
+
+TEST(FailedDescriptionAllocation, UnreportedBadAllocIsTheWindowNotBuilt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const Bytes description = WithOddPicture();
+  EXPECT_EXIT(LoadWithoutTheHook(description, kPictureWidth * kPictureHeight * 4), testing::ExitedWithCode(255),
+              testing::HasSubstr("载入启动窗口失败"));
+}
+
 // What a process really gets when the memory runs out: the largest picture the decoders accept
 // (4096 x 4096, 64 MiB of pixels) in a process whose data may grow by less than that. The
 // platform's refusal, not a test seam, must end in the fatal error with the byte count.
