@@ -26,12 +26,14 @@ void* AllocateMemory(std::size_t n) {
     // The platform heap hands out a real block for zero bytes too.
     block = std::malloc(n == 0 ? 1 : n);
   }
-  if (block == nullptr) {
-    const std::string message = kAllocationFailedHead + std::to_string(n) + kAllocationFailedTail;
-    FatalError(message.c_str(), 0);
-  }
+  if (block == nullptr) ReportFailedAllocation(n);
   ++live_blocks;
   return block;
+}
+
+void ReportFailedAllocation(std::size_t n) {
+  const std::string message = kAllocationFailedHead + std::to_string(n) + kAllocationFailedTail;
+  FatalError(message.c_str(), 0);
 }
 
 void ReleaseMemory(const void* p) {

@@ -9,6 +9,10 @@ namespace app {
 // run-time error naming the byte count.
 void* AllocateMemory(std::size_t n);
 
+// The fatal run-time error of a block of `n` bytes the heap could not supply. Allocations the
+// system makes through other means (a picture's pixels, a window's drawing surface) end here too.
+[[noreturn]] void ReportFailedAllocation(std::size_t n);
+
 // Gives a block back. Null and references into the constant area are left alone, so a text may
 // be released without knowing where it came from.
 void ReleaseMemory(const void* p);

@@ -8,7 +8,9 @@
 
 #include "app/event_loop.h"
 #include "app/fatal_error.h"
+#include "app/heap.h"
 #include "app/shell_state.h"
+#include "desktop/data_allocation.h"
 #include "links/program_texts.h"
 #include "ui/description/built_in_description.h"
 #include "ui/description/stored_form.h"
@@ -52,7 +54,9 @@ void SetChangeWorkingDirectory(bool change) { change_working_directory = change;
 
 void InitializeApplication() {
   // The run-time heap is the process's C heap and the constant area is one static object: both
-  // are ready before the first instruction of the program runs.
+  // are ready before the first instruction of the program runs. The blocks the desktop sizes from
+  // the data (pictures, drawing surfaces) fail as the heap's own blocks do.
+  desktop::SetAllocationFailure(ReportFailedAllocation);
   InitializePlatformOnce();
   if (change_working_directory) SetWorkingDirectoryToProgramFolder();
   const std::span<const std::uint8_t> bytes =

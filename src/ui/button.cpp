@@ -6,6 +6,7 @@
 #include "ui/control_fonts.h"
 #include "ui/description/reader.h"
 #include "ui/description/stored_form.h"
+#include "ui/stored_pictures.h"
 
 namespace ui {
 
@@ -33,7 +34,7 @@ Window* CreateButton(const CreateParams& params) {
   std::optional<ButtonData> data = description::ParseButtonData(params.kind_data);
   if (!data) return nullptr;
   Picture picture;
-  if (!data->picture.empty()) picture = DecodePicture(data->picture);
+  if (!data->picture.empty()) picture = DecodeStoredPicture(data->picture);
   const bool has_picture = picture.IsValid();
 
   const std::uint32_t style =

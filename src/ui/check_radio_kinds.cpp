@@ -6,6 +6,7 @@
 #include "ui/control_fonts.h"
 #include "ui/description/reader.h"
 #include "ui/description/stored_form.h"
+#include "ui/stored_pictures.h"
 
 namespace ui {
 
@@ -28,7 +29,7 @@ std::int32_t CheckedOf(Window& control) {
 template <class ControlClass, class Data>
 Window* CreateChoice(const CreateParams& params, Data data, std::uint32_t automatic_type) {
   Picture picture;
-  if (!data.picture.empty()) picture = DecodePicture(data.picture);
+  if (!data.picture.empty()) picture = DecodeStoredPicture(data.picture);
   const bool has_picture = picture.IsValid();
   const std::uint32_t style = WS_CHILD | WS_CLIPSIBLINGS | automatic_type |
                               ChoiceStyles(data, has_picture ? &picture : nullptr) | params.common_styles;

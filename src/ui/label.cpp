@@ -8,6 +8,7 @@
 #include "ui/control_fonts.h"
 #include "ui/description/reader.h"
 #include "ui/description/stored_form.h"
+#include "ui/stored_pictures.h"
 
 namespace ui {
 
@@ -60,7 +61,7 @@ const WindowClass& LabelWindow::Class() const {
 bool LabelWindow::OnCreate() {
   font_ = MakeControlFont(data_.font);
   if (!data_.picture.empty()) {
-    picture_ = DecodePicture(data_.picture);
+    picture_ = DecodeStoredPicture(data_.picture);
     if (!picture_.IsValid()) picture_ = {};  // an unreadable picture is dropped
   }
   return true;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <new>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "app/control_events.h"
@@ -17,6 +19,7 @@
 #include "ui/loaded_descriptions.h"
 #include "ui/loaded_windows.h"
 #include "ui/main_window.h"
+#include "ui/stored_pictures.h"
 
 namespace ui {
 
@@ -38,7 +41,7 @@ Size ScreenSize() {
 // The window icon from the icon data; a window whose icon cannot be read keeps the default one.
 void SetWindowIcon(Window& window, const description::Bytes& icon_data) {
   if (icon_data.empty() || !WindowSystem::Get().HasBackend()) return;
-  const Picture icon = DecodePicture(icon_data, 32);
+  const Picture icon = DecodeStoredPicture(icon_data, 32);
   if (!icon.IsValid()) return;
   WindowSystem::Get().GetBackend().SetIcon(&window, icon.image);
 }
@@ -191,6 +194,7 @@ Rect StartPlace(const WindowData& data, const CommonPart& common, Size screen) {
 }
 
 MainWindow* BuildWindow(std::uint32_t window_identity) {
+  RenewPictureAllowance();
   const description::WindowEntry* entry = FindWindowDescription(window_identity);
   if (entry == nullptr || entry->records.empty()) return nullptr;
   const description::Record& record = entry->records.front();
@@ -222,7 +226,14 @@ MainWindow* BuildWindow(std::uint32_t window_identity) {
 }
 
 void LoadWindow(std::uint32_t window_identity) {
-  MainWindow* window = BuildWindow(window_identity);
+  MainWindow* window = nullptr;
+  try {
+    window = BuildWindow(window_identity);
+  } catch (const std::bad_alloc&) {
+    // The blocks sized by the data fail with their byte count before this; whatever else could
+    // not be had means no more than that the window could not be created.
+  } catch (const std::length_error&) {
+  }
   if (window == nullptr) {
     const std::string message(description::DescriptionErrorMessage(description::DescriptionError::kWindowNotBuilt));
     app::FatalError(message.c_str(), 0);

@@ -2,9 +2,12 @@
 
 #include <map>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "desktop/data_allocation.h"
 #include "ui/description/reader.h"
 
 namespace ui {
@@ -29,9 +32,11 @@ std::unique_ptr<Loaded>& Current() {
 
 }  // namespace
 
-bool LoadWindowDescriptions(std::span<const std::uint8_t> bytes) {
+namespace {
+
+bool Load(std::span<const std::uint8_t> bytes) {
   auto loaded = std::make_unique<Loaded>();
-  loaded->bytes.assign(bytes.begin(), bytes.end());
+  desktop::AllocateData(bytes.size(), [&] { loaded->bytes.assign(bytes.begin(), bytes.end()); });
   auto description = description::ReadDescription(loaded->bytes);
   if (!description) return false;
   loaded->description = std::move(*description);
@@ -46,6 +51,19 @@ bool LoadWindowDescriptions(std::span<const std::uint8_t> bytes) {
   }
   Current() = std::move(loaded);
   return true;
+}
+
+}  // namespace
+
+bool LoadWindowDescriptions(std::span<const std::uint8_t> bytes) {
+  try {
+    return Load(bytes);
+  } catch (const std::bad_alloc&) {
+    // The copies sized by the data fail with their byte count before this; whatever else could
+    // not be had means no more than that the descriptions could not be read.
+  } catch (const std::length_error&) {
+  }
+  return false;
 }
 
 bool WindowDescriptionsLoaded() { return Current() != nullptr; }

@@ -7,6 +7,7 @@
 #include "ui/border_styles.h"
 #include "ui/description/reader.h"
 #include "ui/description/stored_form.h"
+#include "ui/stored_pictures.h"
 
 namespace ui {
 
@@ -50,7 +51,7 @@ const WindowClass& PictureBoxWindow::Class() const {
 
 bool PictureBoxWindow::OnCreate() {
   // Recognised by its content; a picture that cannot be read leaves the background alone.
-  if (!data_.picture.empty()) picture_ = DecodePicture(data_.picture);
+  if (!data_.picture.empty()) picture_ = DecodeStoredPicture(data_.picture);
   return true;
 }
 

@@ -130,6 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Patch{"record offset past the block", kOffsets + 4, 0x7FFFFFF0},
                       Patch{"negative record size", kFirstRecord, 0x80000000},
                       Patch{"record size past the block", kFirstRecord, 0x7FFFFFF0},
+                      // Records that share bytes would let a small block be copied out many times.
+                      Patch{"second record at the first's offset", kOffsets + 4, 0},
+                      Patch{"last record at the first's offset", kOffsets + 51 * 4, 0},
                       // The window record: type, 20 reserved, two empty names, 4 reserved, place,
                       // cursor slot, parent: the child count follows at 4 + 4 + 20 + 2 + 4 + 16 + 8.
                       Patch{"child count beyond the record", kFirstRecord + 58, 0x40000000}),

@@ -73,6 +73,21 @@ std::vector<std::uint8_t> WithCommonPart(const std::string& name_utf8,
   return WithRecord(name_utf8, [&](ui::description::Record& record, std::vector<std::uint8_t>&) { change(record.common); });
 }
 
+std::vector<std::uint8_t> WithPicture(const std::string& name_utf8, const std::vector<std::uint8_t>& picture) {
+  return WithKindData(name_utf8, [&](std::vector<std::uint8_t> data, std::uint32_t type) {
+    auto kind = ui::description::ParseKindData(type, data);
+    EXPECT_TRUE(kind.has_value());
+    if (!kind) return data;
+    std::visit(
+        [&](auto& d) {
+          if constexpr (requires { d.picture; }) d.picture = picture;
+          else ADD_FAILURE() << name_utf8 << " holds no picture";
+        },
+        *kind);
+    return ui::description::KindDataBytes(*kind);
+  });
+}
+
 std::vector<std::uint8_t> WithCurrentPage(std::uint32_t page) {
   return WithKindData("高级选择夹1", [page](std::vector<std::uint8_t> data, std::uint32_t type) {
     auto kind = ui::description::ParseKindData(type, data);

@@ -20,6 +20,9 @@ std::vector<std::uint8_t> WithChoiceCaption(const std::string& name_utf8, const 
 std::vector<std::uint8_t> WithCommonPart(const std::string& name_utf8,
                                          const std::function<void(ui::description::CommonPart&)>& change);
 
+// The control named `name_utf8` holding another picture file.
+std::vector<std::uint8_t> WithPicture(const std::string& name_utf8, const std::vector<std::uint8_t>& picture);
+
 // The tab control's data with another current page.
 std::vector<std::uint8_t> WithCurrentPage(std::uint32_t page);
 

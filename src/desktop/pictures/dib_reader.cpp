@@ -148,7 +148,7 @@ std::optional<DibHeader> ReadDibHeader(std::span<const std::uint8_t> dib, bool i
   }
   if (!view.Has(palette_start, entries * entry_size)) return std::nullopt;
   if (header.bit_count <= 8) {
-    header.palette.reserve(entries);
+    ReserveData(header.palette, entries);
     for (std::uint64_t i = 0; i < entries; ++i) {
       const std::size_t at = palette_start + i * entry_size;
       header.palette.push_back(Rgb(view.U8(at + 2), view.U8(at + 1), view.U8(at)));

@@ -14,8 +14,9 @@ enum : std::uint8_t { kEndOfRow = 0, kEndOfBitmap = 1, kDelta = 2 };
 
 class RleCanvas {
  public:
-  RleCanvas(int width, int height)
-      : width_(width), height_(height), indexes_(static_cast<std::size_t>(width) * height, 0) {}
+  RleCanvas(int width, int height) : width_(width), height_(height) {
+    AssignData(indexes_, static_cast<std::size_t>(width) * height, std::uint8_t{0});
+  }
 
   // Rows count from the bottom; a row equal to the height is the spot just above the bitmap,
   // which an end-of-row on the top row reaches legally.

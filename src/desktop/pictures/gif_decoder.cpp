@@ -72,12 +72,14 @@ Picture ReadFirstImage(GifFileType* gif) {
   Picture picture;
   picture.kind = Picture::Kind::Bitmap;
   picture.format = PictureFormat::Gif;
+  ReserveData(picture.palette, static_cast<std::size_t>(map->ColorCount));
   for (int i = 0; i < map->ColorCount; ++i) {
     const GifColorType& c = map->Colors[i];
     picture.palette.push_back(Rgb(c.Red, c.Green, c.Blue));
   }
   picture.image = MakeBitmap(desc.Width, desc.Height);
-  std::vector<GifPixelType> line(static_cast<std::size_t>(desc.Width));
+  std::vector<GifPixelType> line;
+  AssignData(line, static_cast<std::size_t>(desc.Width), GifPixelType{0});
   for (int n = 0; n < desc.Height; ++n) {
     if (DGifGetLine(gif, line.data(), desc.Width) == GIF_ERROR) return {};
     const int y = StoredRowToRow(n, desc.Height, desc.Interlace);

@@ -76,7 +76,7 @@ bool Run(JpegJob* job) {
   if (!AcceptableSize(width, height) || (channels != 1 && channels != 3)) return false;
 
   job->picture.image = MakeBitmap(width, height);
-  job->row.resize(static_cast<std::size_t>(width) * channels);
+  AssignData(job->row, static_cast<std::size_t>(width) * channels, JSAMPLE{0});
   while (cinfo.output_scanline < cinfo.output_height) {
     const int y = static_cast<int>(cinfo.output_scanline);
     JSAMPROW rows[1] = {job->row.data()};

@@ -112,7 +112,8 @@ Picture DecodePcx(std::span<const std::uint8_t> data) {
   const int w = static_cast<int>(width);
   const int h = static_cast<int>(height);
   picture.image = MakeBitmap(w, h);
-  std::vector<std::uint8_t> line(bytes_per_line * static_cast<std::size_t>(planes));
+  std::vector<std::uint8_t> line;
+  AssignData(line, bytes_per_line * static_cast<std::size_t>(planes), std::uint8_t{0});
   RunReader reader(encoded);
   for (int y = 0; y < h; ++y) {
     if (!reader.Fill(line.data(), line.size())) return {};

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "desktop/bitmap.h"
+#include "desktop/data_allocation.h"
 #include "desktop/pictures/picture.h"
 
 namespace desktop::pictures {
@@ -17,7 +18,7 @@ inline Bitmap MakeBitmap(int width, int height) {
   Bitmap bitmap;
   bitmap.width = width;
   bitmap.height = height;
-  bitmap.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFF000000u);
+  AssignData(bitmap.pixels, static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Pixel{0xFF000000u});
   return bitmap;
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 // Reads little-endian fields one after another from a byte span. A read that would run past the
 // end fails, leaves the cursor where it was and marks the cursor as failed; every later read
-// fails too, so a parser may check once at the end.
+// fails too, so a parser may check once at the end. The texts and blocks it copies are sized by
+// the data: a failure to allocate one is the fatal error naming its byte count.
 #include <cstdint>
 #include <cstring>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "desktop/data_allocation.h"
 
 namespace ui::description {
 
@@ -51,11 +54,15 @@ class ByteCursor {
   }
   std::vector<std::uint8_t> CountedBlockCopy() {
     auto view = CountedBlock();
-    return {view.begin(), view.end()};
+    std::vector<std::uint8_t> copy;
+    desktop::AllocateData(view.size(), [&] { copy.assign(view.begin(), view.end()); });
+    return copy;
   }
   std::string CountedText() {
     auto view = CountedBlock();
-    return {view.begin(), view.end()};
+    std::string text;
+    desktop::AllocateData(view.size(), [&] { text.assign(view.begin(), view.end()); });
+    return text;
   }
   // Bytes up to a zero byte, which is consumed; fails when no zero byte follows.
   std::string ZeroTerminatedText() {
@@ -66,7 +73,8 @@ class ByteCursor {
       return {};
     }
     std::size_t end = static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - data_.data());
-    std::string text(data_.begin() + pos_, data_.begin() + end);
+    std::string text;
+    desktop::AllocateData(end - pos_, [&] { text.assign(data_.begin() + pos_, data_.begin() + end); });
     pos_ = end + 1;
     return text;
   }

@@ -1,6 +1,8 @@
 // The stored form: window index, window entries, records and their common part.
 #include "ui/description/reader.h"
 
+#include <algorithm>
+
 #include "ui/description/byte_cursor.h"
 
 namespace ui::description {
@@ -56,8 +58,11 @@ bool ReadRecords(std::span<const std::uint8_t> block, std::uint32_t record_count
   for (auto& offset : offsets) offset = table.U32();
   const std::span<const std::uint8_t> area = block.subspan(table.Position());
 
-  // Every record must lie inside the block before any is read.
+  // Every record must lie inside the block before any is read, and no two may share bytes: what
+  // is copied out of the records (texts, cursor and picture blocks) then adds up to no more than
+  // the block itself, however many records point at the same bytes.
   std::vector<std::span<const std::uint8_t>> bodies(record_count);
+  std::vector<std::pair<std::size_t, std::size_t>> extents(record_count);  // first byte, past the last
   for (std::uint32_t i = 0; i < record_count; ++i) {
     if (offsets[i] > area.size()) return false;
     ByteCursor at(area.subspan(offsets[i]));
@@ -65,9 +70,14 @@ bool ReadRecords(std::span<const std::uint8_t> block, std::uint32_t record_count
     if (body_size < 0) return false;
     bodies[i] = at.Bytes(static_cast<std::size_t>(body_size));
     if (at.Failed()) return false;
+    extents[i] = {offsets[i], offsets[i] + at.Position()};
+  }
+  std::sort(extents.begin(), extents.end());
+  for (std::size_t i = 1; i < extents.size(); ++i) {
+    if (extents[i].first < extents[i - 1].second) return false;
   }
 
-  records.resize(record_count);
+  desktop::AllocateData(desktop::BytesOf<Record>(record_count), [&] { records.resize(record_count); });
   for (std::uint32_t i = 0; i < record_count; ++i) {
     ByteCursor c(bodies[i]);
     Record& record = records[i];

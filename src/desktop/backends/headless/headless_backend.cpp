@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "desktop/backends/headless/png_writer.h"
+#include "desktop/data_allocation.h"
 #include "desktop/window/surface_geometry.h"
 #include "desktop/window/window_system.h"
 
@@ -63,7 +64,7 @@ void HeadlessBackend::CreateSurface(Window* top) {
   const Rect r = SurfaceRect(top);
   s.width = std::max(r.Width(), 0);
   s.height = std::max(r.Height(), 0);
-  s.pixels.assign(static_cast<size_t>(s.width) * s.height, 0xFF000000u);
+  AssignData(s.pixels, static_cast<size_t>(s.width) * s.height, Pixel{0xFF000000u});
 }
 
 void HeadlessBackend::DestroySurface(Window* top) {
@@ -82,7 +83,8 @@ void HeadlessBackend::MoveSurface(Window* top) {
   const Rect r = SurfaceRect(top);
   if (r.Width() == s->width && r.Height() == s->height) return;
   // A new size keeps what fits of the old pixels at the top-left.
-  std::vector<Pixel> pixels(static_cast<size_t>(std::max(r.Width(), 0)) * std::max(r.Height(), 0), 0xFF000000u);
+  std::vector<Pixel> pixels;
+  AssignData(pixels, static_cast<size_t>(std::max(r.Width(), 0)) * std::max(r.Height(), 0), Pixel{0xFF000000u});
   for (int y = 0; y < std::min(s->height, r.Height()); ++y)
     for (int x = 0; x < std::min(s->width, r.Width()); ++x)
       pixels[static_cast<size_t>(y) * r.Width() + x] = s->pixels[static_cast<size_t>(y) * s->width + x];

@@ -13,6 +13,7 @@
 #include "desktop/backends/sdl/x11_display_loss.h"
 #include "desktop/backends/sdl/x11_errors.h"
 #include "desktop/cursors/hand_cursor.h"
+#include "desktop/data_allocation.h"
 #include "desktop/window/window_system.h"
 
 namespace desktop {
@@ -135,7 +136,7 @@ void SdlBackend::CreateSurface(Window* top) {
   const Rect r = SurfaceRect(top);
   s.width = std::max(r.Width(), 1);
   s.height = std::max(r.Height(), 1);
-  s.pixels.assign(static_cast<size_t>(s.width) * s.height, ToPixel(syscolor::kButtonFace));
+  AssignData(s.pixels, static_cast<size_t>(s.width) * s.height, ToPixel(syscolor::kButtonFace));
   s.inside = on_wayland_ && !HasCaption(top);
 }
 
@@ -275,7 +276,8 @@ void SdlBackend::MoveSurface(Window* top) {
   const int width = std::max(r.Width(), 1);
   const int height = std::max(r.Height(), 1);
   if (width != s->width || height != s->height) {
-    std::vector<Pixel> pixels(static_cast<size_t>(width) * height, ToPixel(syscolor::kButtonFace));
+    std::vector<Pixel> pixels;
+    AssignData(pixels, static_cast<size_t>(width) * height, ToPixel(syscolor::kButtonFace));
     for (int y = 0; y < std::min(height, s->height); ++y)
       std::copy_n(s->pixels.begin() + static_cast<std::ptrdiff_t>(y) * s->width, std::min(width, s->width),
                   pixels.begin() + static_cast<std::ptrdiff_t>(y) * width);
