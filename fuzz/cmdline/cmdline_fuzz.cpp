@@ -18,8 +18,8 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-void CheckCutting(std::string_view command, std::string_view address) {
-  const std::string_view cut = platform::CutAtPlaceholder(command);
+void CheckCutting(std::string_view command, std::string_view address, platform::ClassValueBytes bytes) {
+  const std::string_view cut = platform::CutAtPlaceholder(command, bytes);
   Check(command.substr(0, cut.size()) == cut);
   if (cut.size() < command.size()) {
     const std::string_view rest = command.substr(cut.size());
@@ -29,7 +29,7 @@ void CheckCutting(std::string_view command, std::string_view address) {
   }
 
   std::string line;
-  if (platform::BuildBrowserCommandLine(command, address, &line)) {
+  if (platform::BuildBrowserCommandLine(command, bytes, address, &line)) {
     Check(line.size() <= platform::kMaxCommandLine);
     Check(line == std::string(cut) + " " + std::string(address));
   } else {
@@ -64,7 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view command = input.substr(0, newline);
   const std::string_view address = newline == std::string_view::npos ? std::string_view() : input.substr(newline + 1);
 
-  CheckCutting(command, address);
+  // The same rules whether the registry's values are in the system code page or in UTF-8.
+  for (const auto bytes : {platform::ClassValueBytes::kSystemCodePage, platform::ClassValueBytes::kUtf8}) {
+    CheckCutting(command, address, bytes);
+  }
   CheckSplitting(input);
   CheckEscaping(input);
   CheckSplitting(platform::ExecToCommandLine(command));
