@@ -53,6 +53,22 @@ SESSION_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bu
 """
 
 
+def start_session_bus(folder, env, processes):
+    """A session bus that starts no services of the machine's (no portals, no sound servers), its
+    config file in `folder`; its process is added to `processes`, its address to `env`."""
+    config = os.path.join(folder, "session.conf")
+    with open(config, "w") as f:
+        f.write(SESSION_BUS_CONFIG)
+    bus = subprocess.Popen(["dbus-daemon", "--config-file=" + config, "--nofork", "--nopidfile", "--print-address"],
+                           env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    processes.append(bus)
+    address = bus.stdout.readline().decode().strip()
+    bus.stdout.close()
+    if not address:
+        raise RuntimeError("the session bus did not start")
+    env["DBUS_SESSION_BUS_ADDRESS"] = address
+
+
 class PrivateInputMethod:
     """A session bus and ibus-daemon of their own, with the libpinyin engine selected."""
 
@@ -76,19 +92,7 @@ class PrivateInputMethod:
             raise
 
     def _start(self):
-        # A session bus that starts no services of the machine's (no portals, no sound servers).
-        config = os.path.join(self.folder, "session.conf")
-        with open(config, "w") as f:
-            f.write(SESSION_BUS_CONFIG)
-        bus = subprocess.Popen(["dbus-daemon", "--config-file=" + config, "--nofork", "--nopidfile",
-                                "--print-address"],
-                               env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        self.processes.append(bus)
-        address = bus.stdout.readline().decode().strip()
-        bus.stdout.close()
-        if not address:
-            raise RuntimeError("the session bus did not start")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        start_session_bus(self.folder, self.env, self.processes)
         with open(self.log_path, "wb") as log:
             self.processes.append(subprocess.Popen(
                 ["ibus-daemon", "--panel=disable", "--config=" + MEMORY_CONFIG, "--verbose"],
@@ -132,13 +136,19 @@ def longest_black_run(app, left):
     """Black in the keyword box's inside from client x `left` to its right edge: the longest
     horizontal run as (length, last x)."""
     width, _, data = app.surface_rgb()
+    return longest_black_run_in(width, data, (x_session.EDGE, x_session.EDGE), left)
+
+
+def longest_black_run_in(width, data, origin, left):
+    """As longest_black_run, in an RGB image `width` pixels wide whose client area starts at
+    `origin`."""
     longest, last_x = 0, -1
     if data is None:
         return longest, last_x
     for y in range(BOX_TOP + 2, BOX_BOTTOM - 2):
         run = 0
         for x in range(left, BOX_RIGHT - 2):
-            i = ((x_session.EDGE + y) * width + x_session.EDGE + x) * 3
+            i = ((origin[1] + y) * width + origin[0] + x) * 3
             if (data[i] << 16) | (data[i + 1] << 8) | data[i + 2] == BLACK:
                 run += 1
                 if run > longest:

@@ -117,14 +117,21 @@ class Sway:
         program starting after that is handed a keyboard state that SDL 2.26 crashes on (in
         xkbcommon, on the seat's first keyboard events). A program already running is not
         affected, nor is any real keyboard."""
+        # Counted, not seen in the seat's capabilities: an input method's own virtual keyboard
+        # keeps the seat's keyboard while the one here is made anew.
         if self.keyboard is not None:
+            count = self.keyboards()
             self.keyboard.kill()
             self.keyboard.wait()
-            wait_until(lambda: self.seat_capabilities() == 1)
+            wait_until(lambda: self.keyboards() < count)
+        count = self.keyboards()
         self.keyboard = subprocess.Popen(["wtype", "-s", "3600000", "-k", "F24"], env=self.env)
         self.helpers.append(self.keyboard)
-        if not wait_until(lambda: self.seat_capabilities() == 3):
+        if not wait_until(lambda: self.keyboards() > count and self.seat_capabilities() == 3):
             raise RuntimeError("the seat has no pointer and keyboard")
+
+    def keyboards(self):
+        return sum(1 for device in json.loads(self.swaymsg("-t", "get_inputs")) if device["type"] == "keyboard")
 
     def run(self, *args, timeout=DEFAULT_TIMEOUT, check=True):
         result = subprocess.run(list(args), env=self.env, capture_output=True, timeout=timeout)

@@ -1,0 +1,156 @@
+"""A real input method for the program as a native Wayland client: Fcitx5 with its pinyin engine,
+an input-method-v2 client of the private headless sway, which relays it to the program's
+text-input-v3. Fcitx5 runs on a private D-Bus session bus with a home folder of the test's own
+(its profile holds the US keyboard and pinyin, pinyin active), so nothing of the machine's
+settings is read or written. Pinyin typed while composing is drawn in the keyword box; committed,
+it reaches the address as GBK."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+import addresses as a
+import wayland_session
+import x_session
+from test_input_method import (BOX_LEFT, UNDERLINE, STROKE, WORD_PINYIN, WORD, longest_black_run_in,
+                               start_session_bus)
+
+# The keyboard layout and the pinyin engine in the one group, pinyin the input method in use.
+PROFILE = """[Groups/0]
+Name=Default
+Default Layout=us
+DefaultIM=pinyin
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=pinyin
+Layout=
+
+[GroupOrder]
+0=Default
+"""
+# The input method is on in every new input context, without a trigger key first.
+CONFIG = """[Behavior]
+ActiveByDefault=True
+"""
+# Only what the test needs: no X frontends, no panels, no cloud lookups.
+ADDONS = "wayland,waylandim,keyboard,pinyin,punctuation,dbus"
+# SDL asks the compositor itself (text-input-v3); an IM module the machine names is not chosen.
+PROGRAM_ENV = {"SDL_VIDEODRIVER": "wayland", "SDL_IM_MODULE": ""}
+
+
+class PrivateFcitx:
+    """A session bus and an fcitx5 of their own, on `sway`'s display."""
+
+    def __init__(self, sway):
+        self.folder = tempfile.mkdtemp(prefix="shopassist-fcitx.")
+        home = os.path.join(self.folder, "home")
+        self.env = dict(sway.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                        XDG_CACHE_HOME=os.path.join(home, ".cache"),
+                        XDG_DATA_HOME=os.path.join(home, ".local", "share"))
+        for key in ("IBUS_ADDRESS", "XDG_CONFIG_DIRS", "XDG_CURRENT_DESKTOP"):
+            self.env.pop(key, None)
+        config_folder = os.path.join(self.env["XDG_CONFIG_HOME"], "fcitx5")
+        os.makedirs(config_folder)
+        for name, text in (("profile", PROFILE), ("config", CONFIG)):
+            with open(os.path.join(config_folder, name), "w") as f:
+                f.write(text)
+        self.processes = []
+        self.log_path = os.path.join(self.folder, "fcitx5.log")
+        try:
+            start_session_bus(self.folder, self.env, self.processes)
+            with open(self.log_path, "wb") as log:
+                self.processes.append(subprocess.Popen(["fcitx5", "--disable=all", "--enable=" + ADDONS],
+                                                       env=self.env, stdout=log, stderr=log))
+            # It answers on the bus once its addons are in place and it is connected to sway; the
+            # current group is the one of the profile.
+            if not x_session.wait_until(lambda: self._remote("-q") == "Default", interval=0.2):
+                raise RuntimeError("fcitx5 did not come up with the profile: " + self.log())
+        except Exception:
+            self.close()
+            raise
+
+    def _remote(self, *args):
+        result = subprocess.run(["fcitx5-remote", *args], env=self.env, capture_output=True, timeout=10)
+        return result.stdout.decode().strip() if result.returncode == 0 else None
+
+    def log(self):
+        with open(self.log_path, "rb") as f:
+            return f.read().decode(errors="replace")[-2000:]
+
+    def close(self):
+        for process in reversed(self.processes):
+            x_session.stop(process)
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+class WaylandInputMethod(wayland_session.WaylandTestCase):
+    @classmethod
+    def setUpClass(cls):
+        for tool in ("dbus-daemon", "fcitx5", "fcitx5-remote"):
+            if shutil.which(tool) is None:
+                raise unittest.SkipTest(f"{tool} is not installed")
+        super().setUpClass()
+        try:
+            cls.fcitx = PrivateFcitx(cls.sway)
+        except Exception:
+            cls.sway.close()
+            raise
+        cls.warm_up()
+
+    @classmethod
+    def warm_up(cls):
+        """Fcitx5 starts its pinyin engine a while after it answers, reading its dictionaries; keys
+        typed meanwhile reach the box as typed. One composition before the tests waits for that."""
+        cls.sway.renew_keyboard()
+        app = wayland_session.WaylandShopassist(cls.sway, cls.program, PROGRAM_ENV)
+        try:
+            app.wait_for_window()
+            for _ in range(3):
+                cls.type_pinyin(app, WORD_PINYIN)
+                if x_session.wait_until(lambda: cls.black_run(app) >= UNDERLINE, timeout=3):
+                    break
+        finally:
+            app.cleanup()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.fcitx.close()
+        super().tearDownClass()
+
+    @staticmethod
+    def black_run(app):
+        """The longest black run in the keyword box, as test_input_method measures it."""
+        width, _, data = app.server.screenshot()
+        return longest_black_run_in(width, data, app.origin, BOX_LEFT + 2)[0]
+
+    @staticmethod
+    def type_pinyin(app, pinyin):
+        # Sway 1.7 deactivates and activates the input method again after the first key of a new
+        # virtual keyboard (each wtype run is one), which resets the composition that key began:
+        # a key the input method passes on (F24) comes first.
+        app.server.run("wtype", "-d", "15", "-k", "F24", pinyin)
+
+    def test_committed_pinyin_drawn_while_composing_reaches_the_address_as_gbk(self):
+        app = self.start(PROGRAM_ENV)
+        empty = self.black_run(app)
+        self.assertLess(empty, UNDERLINE)
+        self.type_pinyin(app, WORD_PINYIN)
+        composing = x_session.wait_until(lambda: self.black_run(app) >= UNDERLINE)
+        self.assertTrue(composing, "no composition drawn in the box; fcitx5: " + self.fcitx.log())
+        app.key("space")
+        committed = x_session.wait_until(lambda: STROKE <= self.black_run(app) < UNDERLINE)
+        self.assertTrue(committed, "nothing was committed; fcitx5: " + self.fcitx.log())
+        app.key("Return", "Return")
+        self.assertEqual(app.wait_for_calls(1), [[a.taobao(WORD)]])
+        app.key("Escape")
+        self.assertEqual(app.end(), 0, app.stderr_text)
+
+
+if __name__ == "__main__":
+    x_session.main()
