@@ -3,7 +3,11 @@ an input-method-v2 client of the private headless sway, which relays it to the p
 text-input-v3. Fcitx5 runs on a private D-Bus session bus with a home folder of the test's own
 (its profile holds the US keyboard and pinyin, pinyin active), so nothing of the machine's
 settings is read or written. Pinyin typed while composing is drawn in the keyword box; committed,
-it reaches the address as GBK."""
+it reaches the address as GBK.
+
+Sway 1.7 (wlroots 0.15) at times crashes in wlr_input_method_keyboard_grab_v2_send_modifiers while
+wtype's keyboards come and go under an input method's keyboard grab; seen only with other
+end-to-end tests running beside this one, which is why they run one at a time."""
 
 import os
 import shutil
@@ -96,17 +100,19 @@ class WaylandInputMethod(wayland_session.WaylandTestCase):
             if shutil.which(tool) is None:
                 raise unittest.SkipTest(f"{tool} is not installed")
         super().setUpClass()
+        cls.fcitx = None
         try:
             cls.fcitx = PrivateFcitx(cls.sway)
+            cls.warm_up()
         except Exception:
-            cls.sway.close()
+            cls.tearDownClass()
             raise
-        cls.warm_up()
 
     @classmethod
     def warm_up(cls):
         """Fcitx5 starts its pinyin engine a while after it answers, reading its dictionaries; keys
-        typed meanwhile reach the box as typed. One composition before the tests waits for that."""
+        typed meanwhile are lost or reach the box as typed. One composition shown before the tests
+        waits for that."""
         cls.sway.renew_keyboard()
         app = wayland_session.WaylandShopassist(cls.sway, cls.program, PROGRAM_ENV)
         try:
@@ -120,7 +126,8 @@ class WaylandInputMethod(wayland_session.WaylandTestCase):
 
     @classmethod
     def tearDownClass(cls):
-        cls.fcitx.close()
+        if cls.fcitx is not None:
+            cls.fcitx.close()
         super().tearDownClass()
 
     @staticmethod
@@ -131,9 +138,10 @@ class WaylandInputMethod(wayland_session.WaylandTestCase):
 
     @staticmethod
     def type_pinyin(app, pinyin):
-        # Sway 1.7 deactivates and activates the input method again after the first key of a new
-        # virtual keyboard (each wtype run is one), which resets the composition that key began:
-        # a key the input method passes on (F24) comes first.
+        # Each wtype run is a keyboard with a keymap of its own. The first key fcitx5 passes on
+        # (through its own virtual keyboard) after a new keymap makes sway 1.7 deactivate and
+        # activate the input method again, which drops the composition begun so far; the program
+        # is not asked. A key the input method passes on (F24) comes first.
         app.server.run("wtype", "-d", "15", "-k", "F24", pinyin)
 
     def test_committed_pinyin_drawn_while_composing_reaches_the_address_as_gbk(self):
