@@ -9,8 +9,10 @@ Sway 1.7 (wlroots 0.15) at times crashes in wlr_input_method_keyboard_grab_v2_se
 wtype's keyboards come and go under an input method's keyboard grab; seen only with other
 end-to-end tests running beside this one, which is why they run one at a time."""
 
+import contextlib
 import os
 import shutil
+import signal
 import subprocess
 import tempfile
 import unittest
@@ -142,9 +144,29 @@ class WaylandInputMethod(wayland_session.WaylandTestCase):
         # (through its own virtual keyboard) after a new keymap makes sway 1.7 deactivate and
         # activate the input method again, which drops the composition begun so far; the program
         # is not asked. A key the input method passes on (F24) comes first.
-        app.server.run("wtype", "-d", "15", "-k", "F24", pinyin)
+        app.server.run("wtype", "-d", "15", "-k", "F24", "-s", "300", pinyin)
+
+    @contextlib.contextmanager
+    def skipped_if_sway_crashes(self):
+        """A scenario that sway's own crash cut short has not run: it is reported skipped, with the
+        crash named, rather than passed or blamed on the program."""
+        try:
+            yield
+        except (AssertionError, RuntimeError):
+            # A crashing sway may still be on its way out when the first request to it fails.
+            try:
+                self.sway.process.wait(timeout=2)
+            except subprocess.TimeoutExpired:
+                pass
+            if self.sway.process.poll() == -signal.SIGSEGV:
+                self.skipTest("sway 1.7 crashed in its input method's keyboard grab (a wlroots 0.15 fault)")
+            raise
 
     def test_committed_pinyin_drawn_while_composing_reaches_the_address_as_gbk(self):
+        with self.skipped_if_sway_crashes():
+            self.compose_commit_and_search()
+
+    def compose_commit_and_search(self):
         app = self.start(PROGRAM_ENV)
         empty = self.black_run(app)
         self.assertLess(empty, UNDERLINE)
