@@ -10,10 +10,10 @@ under $XDG_CONFIG_HOME/ibus/bus; IBUS_ADDRESS is left unset on purpose."""
 import os
 import shutil
 import subprocess
-import tempfile
 import unittest
 
 import addresses as a
+import input_method_session
 import x_session
 
 PINYIN_ENGINE = "libpinyin"
@@ -38,61 +38,17 @@ LONG_WORDS = "中华人民共和国万岁万岁"
 LONG_UNDERLINE = 10 * 16
 
 
-SESSION_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=/tmp</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-"""
-
-
-def start_session_bus(folder, env, processes):
-    """A session bus that starts no services of the machine's (no portals, no sound servers), its
-    config file in `folder`; its process is added to `processes`, its address to `env`."""
-    config = os.path.join(folder, "session.conf")
-    with open(config, "w") as f:
-        f.write(SESSION_BUS_CONFIG)
-    bus = subprocess.Popen(["dbus-daemon", "--config-file=" + config, "--nofork", "--nopidfile", "--print-address"],
-                           env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-    processes.append(bus)
-    address = bus.stdout.readline().decode().strip()
-    bus.stdout.close()
-    if not address:
-        raise RuntimeError("the session bus did not start")
-    env["DBUS_SESSION_BUS_ADDRESS"] = address
-
-
-class PrivateInputMethod:
+class PrivateInputMethod(input_method_session.PrivateInputMethodSession):
     """A session bus and ibus-daemon of their own, with the libpinyin engine selected."""
 
     def __init__(self, server):
-        self.folder = tempfile.mkdtemp(prefix="shopassist-ime.")
-        home = os.path.join(self.folder, "home")
-        self.env = dict(server.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                        XDG_CACHE_HOME=os.path.join(home, ".cache"),
-                        XDG_DATA_HOME=os.path.join(home, ".local", "share"),
-                        XDG_RUNTIME_DIR=os.path.join(self.folder, "runtime"),
-                        GSETTINGS_BACKEND="memory")
-        self.env.pop("IBUS_ADDRESS", None)
+        super().__init__(server.env, "shopassist-ime.", "ibus.log")
+        self.env.update(XDG_RUNTIME_DIR=os.path.join(self.folder, "runtime"), GSETTINGS_BACKEND="memory")
         for key in ("XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"):
             os.makedirs(self.env[key], mode=0o700)
-        self.processes = []
-        self.log_path = os.path.join(self.folder, "ibus.log")
-        try:
-            self._start()
-        except Exception:
-            self.close()
-            raise
+        self.start()
 
     def _start(self):
-        start_session_bus(self.folder, self.env, self.processes)
         with open(self.log_path, "wb") as log:
             self.processes.append(subprocess.Popen(
                 ["ibus-daemon", "--panel=disable", "--config=" + MEMORY_CONFIG, "--verbose"],
@@ -113,23 +69,13 @@ class PrivateInputMethod:
         return False
 
     def _ibus(self, *args):
-        result = subprocess.run(["ibus", *args], env=self.env, capture_output=True, timeout=10)
-        return result.stdout.decode().strip() if result.returncode == 0 else None
-
-    def log(self):
-        with open(self.log_path, "rb") as f:
-            return f.read().decode(errors="replace")[-2000:]
+        return self.tool_output("ibus", *args)
 
     def program_env(self):
         """What the program needs to find this input method, and nothing of the machine's."""
         keys = ("HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR",
                 "DBUS_SESSION_BUS_ADDRESS", "GSETTINGS_BACKEND")
         return dict({k: self.env[k] for k in keys}, SDL_IM_MODULE="ibus", XMODIFIERS="@im=ibus")
-
-    def close(self):
-        for process in reversed(self.processes):
-            x_session.stop(process)
-        shutil.rmtree(self.folder, ignore_errors=True)
 
 
 def longest_black_run(app, left):

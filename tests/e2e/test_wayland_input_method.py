@@ -14,14 +14,13 @@ import os
 import shutil
 import signal
 import subprocess
-import tempfile
 import unittest
 
 import addresses as a
+import input_method_session
 import wayland_session
 import x_session
-from test_input_method import (BOX_LEFT, UNDERLINE, STROKE, WORD_PINYIN, WORD, longest_black_run_in,
-                               start_session_bus)
+from test_input_method import BOX_LEFT, UNDERLINE, STROKE, WORD_PINYIN, WORD, longest_black_run_in
 
 # The keyboard layout and the pinyin engine in the one group, pinyin the input method in use.
 PROFILE = """[Groups/0]
@@ -50,49 +49,28 @@ ADDONS = "wayland,waylandim,keyboard,pinyin,punctuation,dbus"
 PROGRAM_ENV = {"SDL_VIDEODRIVER": "wayland", "SDL_IM_MODULE": ""}
 
 
-class PrivateFcitx:
+class PrivateFcitx(input_method_session.PrivateInputMethodSession):
     """A session bus and an fcitx5 of their own, on `sway`'s display."""
 
     def __init__(self, sway):
-        self.folder = tempfile.mkdtemp(prefix="shopassist-fcitx.")
-        home = os.path.join(self.folder, "home")
-        self.env = dict(sway.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                        XDG_CACHE_HOME=os.path.join(home, ".cache"),
-                        XDG_DATA_HOME=os.path.join(home, ".local", "share"))
-        for key in ("IBUS_ADDRESS", "XDG_CONFIG_DIRS", "XDG_CURRENT_DESKTOP"):
+        super().__init__(sway.env, "shopassist-fcitx.", "fcitx5.log")
+        for key in ("XDG_CONFIG_DIRS", "XDG_CURRENT_DESKTOP"):
             self.env.pop(key, None)
         config_folder = os.path.join(self.env["XDG_CONFIG_HOME"], "fcitx5")
         os.makedirs(config_folder)
         for name, text in (("profile", PROFILE), ("config", CONFIG)):
             with open(os.path.join(config_folder, name), "w") as f:
                 f.write(text)
-        self.processes = []
-        self.log_path = os.path.join(self.folder, "fcitx5.log")
-        try:
-            start_session_bus(self.folder, self.env, self.processes)
-            with open(self.log_path, "wb") as log:
-                self.processes.append(subprocess.Popen(["fcitx5", "--disable=all", "--enable=" + ADDONS],
-                                                       env=self.env, stdout=log, stderr=log))
-            # It answers on the bus once its addons are in place and it is connected to sway; the
-            # current group is the one of the profile.
-            if not x_session.wait_until(lambda: self._remote("-q") == "Default", interval=0.2):
-                raise RuntimeError("fcitx5 did not come up with the profile: " + self.log())
-        except Exception:
-            self.close()
-            raise
+        self.start()
 
-    def _remote(self, *args):
-        result = subprocess.run(["fcitx5-remote", *args], env=self.env, capture_output=True, timeout=10)
-        return result.stdout.decode().strip() if result.returncode == 0 else None
-
-    def log(self):
-        with open(self.log_path, "rb") as f:
-            return f.read().decode(errors="replace")[-2000:]
-
-    def close(self):
-        for process in reversed(self.processes):
-            x_session.stop(process)
-        shutil.rmtree(self.folder, ignore_errors=True)
+    def _start(self):
+        with open(self.log_path, "wb") as log:
+            self.processes.append(subprocess.Popen(["fcitx5", "--disable=all", "--enable=" + ADDONS],
+                                                   env=self.env, stdout=log, stderr=log))
+        # It answers on the bus once its addons are in place and it is connected to sway; the
+        # current group is the one of the profile.
+        if not x_session.wait_until(lambda: self.tool_output("fcitx5-remote", "-q") == "Default", interval=0.2):
+            raise RuntimeError("fcitx5 did not come up with the profile: " + self.log())
 
 
 class WaylandInputMethod(wayland_session.WaylandTestCase):

@@ -44,6 +44,18 @@ std::vector<std::uint8_t> WithKindData(const std::string& name_utf8,
   });
 }
 
+// Rewrites the named record's kind data as parsed: `change` edits the parsed form.
+std::vector<std::uint8_t> WithParsedKindData(const std::string& name_utf8,
+                                             const std::function<void(ui::description::KindData&)>& change) {
+  return WithKindData(name_utf8, [&](std::vector<std::uint8_t> data, std::uint32_t type) {
+    auto kind = ui::description::ParseKindData(type, data);
+    EXPECT_TRUE(kind.has_value()) << name_utf8;
+    if (!kind) return data;
+    change(*kind);
+    return ui::description::KindDataBytes(*kind);
+  });
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> WithVersion(const std::string& name_utf8, std::uint32_t version) {
@@ -54,17 +66,13 @@ std::vector<std::uint8_t> WithVersion(const std::string& name_utf8, std::uint32_
 }
 
 std::vector<std::uint8_t> WithChoiceCaption(const std::string& name_utf8, const std::string& caption_utf8) {
-  return WithKindData(name_utf8, [&](std::vector<std::uint8_t> data, std::uint32_t type) {
-    auto kind = ui::description::ParseKindData(type, data);
-    EXPECT_TRUE(kind.has_value());
-    if (!kind) return data;
+  return WithParsedKindData(name_utf8, [&](ui::description::KindData& kind) {
     std::visit(
         [&](auto& d) {
           if constexpr (requires { d.checked; d.caption; }) d.caption = desktop::Utf8ToGbk(caption_utf8);
           else ADD_FAILURE() << name_utf8 << " is no check box or radio button";
         },
-        *kind);
-    return ui::description::KindDataBytes(*kind);
+        kind);
   });
 }
 
@@ -74,27 +82,19 @@ std::vector<std::uint8_t> WithCommonPart(const std::string& name_utf8,
 }
 
 std::vector<std::uint8_t> WithPicture(const std::string& name_utf8, const std::vector<std::uint8_t>& picture) {
-  return WithKindData(name_utf8, [&](std::vector<std::uint8_t> data, std::uint32_t type) {
-    auto kind = ui::description::ParseKindData(type, data);
-    EXPECT_TRUE(kind.has_value());
-    if (!kind) return data;
+  return WithParsedKindData(name_utf8, [&](ui::description::KindData& kind) {
     std::visit(
         [&](auto& d) {
           if constexpr (requires { d.picture; }) d.picture = picture;
           else ADD_FAILURE() << name_utf8 << " holds no picture";
         },
-        *kind);
-    return ui::description::KindDataBytes(*kind);
+        kind);
   });
 }
 
 std::vector<std::uint8_t> WithCurrentPage(std::uint32_t page) {
-  return WithKindData("高级选择夹1", [page](std::vector<std::uint8_t> data, std::uint32_t type) {
-    auto kind = ui::description::ParseKindData(type, data);
-    EXPECT_TRUE(kind.has_value());
-    if (!kind) return data;
-    std::get<ui::description::PageControlData>(*kind).current_page = page;
-    return ui::description::KindDataBytes(*kind);
+  return WithParsedKindData("高级选择夹1", [page](ui::description::KindData& kind) {
+    std::get<ui::description::PageControlData>(kind).current_page = page;
   });
 }
 
