@@ -400,7 +400,8 @@ void SdlBackend::ShowInside(Surface& s, bool show) {
       s.shown = true;
       inside_order_.push_back(s.top);
       PlaceInside(s);
-      CopyToScreen(*host, Region(Rect::FromSize(OffsetInHost(s).x, OffsetInHost(s).y, s.width, s.height)));
+      const Point at = OffsetInHost(s);
+      CopyToScreen(*host, Region(Rect::FromSize(at.x, at.y, s.width, s.height)));
     }
   }
   if (old_host != nullptr && (!s.shown || old_host != s.host)) {

@@ -111,6 +111,8 @@ class SdlBackend : public Backend {
   void FollowOutputScale();
   // An SDL event as input for the window system; false for events it has no use for.
   bool Translate(const SDL_Event& e, InputEvent& out);
+  // A composition (SDL's short or long editing event) as input for the window system.
+  void TranslateEditing(Uint32 window_id, const char* text, int cursor, InputEvent& out);
   // A window of ours that lost the keyboard focus is deactivated only once it is clear the focus
   // went elsewhere: without a window manager, SDL hands the focus to every window it shows, a hint
   // included, and we hand it straight back.

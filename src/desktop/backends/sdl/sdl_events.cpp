@@ -110,6 +110,14 @@ bool SdlBackend::ResolveFocusLoss(InputEvent& out) {
   return true;
 }
 
+void SdlBackend::TranslateEditing(Uint32 window_id, const char* text, int cursor, InputEvent& out) {
+  Surface* s = FindBySdlId(window_id);
+  out.type = InputEvent::Type::Editing;
+  out.window = s != nullptr ? s->top : nullptr;
+  out.text = text;
+  out.cursor = cursor;
+}
+
 bool SdlBackend::Translate(const SDL_Event& e, InputEvent& out) {
   out = InputEvent{};
   switch (e.type) {
@@ -203,25 +211,15 @@ bool SdlBackend::Translate(const SDL_Event& e, InputEvent& out) {
       return !out.text.empty();
     }
 
-    case SDL_TEXTEDITING: {
-      Surface* s = FindBySdlId(e.edit.windowID);
-      out.type = InputEvent::Type::Editing;
-      out.window = s != nullptr ? s->top : nullptr;
-      out.text = e.edit.text;
-      out.cursor = e.edit.start;
+    case SDL_TEXTEDITING:
+      TranslateEditing(e.edit.windowID, e.edit.text, e.edit.start, out);
       return true;
-    }
 
-    case SDL_TEXTEDITING_EXT: {
+    case SDL_TEXTEDITING_EXT:
       // A composition too long for the short event; its text is ours to free.
-      Surface* s = FindBySdlId(e.editExt.windowID);
-      out.type = InputEvent::Type::Editing;
-      out.window = s != nullptr ? s->top : nullptr;
-      out.text = e.editExt.text != nullptr ? e.editExt.text : "";
-      out.cursor = e.editExt.start;
+      TranslateEditing(e.editExt.windowID, e.editExt.text != nullptr ? e.editExt.text : "", e.editExt.start, out);
       SDL_free(e.editExt.text);
       return true;
-    }
 
     case SDL_MOUSEMOTION: {
       Surface* s = FindBySdlId(e.motion.windowID);
