@@ -1,8 +1,8 @@
 #include "ui/button.h"
 
-#include "app/control_events.h"
 #include "desktop/pictures/picture.h"
 #include "ui/button_styles.h"
+#include "ui/control_events.h"
 #include "ui/control_fonts.h"
 #include "ui/description/reader.h"
 #include "ui/description/stored_form.h"
@@ -27,7 +27,7 @@ void PictureButton::OnClicked() {
   // The handler may do anything, the window's end included: nothing of the button is used after.
   const std::uint32_t window = window_identity_;
   const std::uint32_t control = control_identity_;
-  app::DispatchControlEvent(window, control, kClickEvent);
+  RaiseControlEvent(window, control, kClickEvent);
 }
 
 Window* CreateButton(const CreateParams& params) {

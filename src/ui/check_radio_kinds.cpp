@@ -1,8 +1,8 @@
 #include "ui/check_radio_kinds.h"
 
-#include "app/control_events.h"
 #include "desktop/pictures/picture.h"
 #include "ui/button_styles.h"
+#include "ui/control_events.h"
 #include "ui/control_fonts.h"
 #include "ui/description/reader.h"
 #include "ui/description/stored_form.h"
@@ -73,7 +73,7 @@ void ChoiceCheckBox::GetControlColors(ColorRef& text, ColorRef& background) {
 void ChoiceCheckBox::OnClicked() {
   const std::uint32_t window = window_identity_;
   const std::uint32_t control = control_identity_;
-  app::DispatchControlEvent(window, control, kClickEvent);
+  RaiseControlEvent(window, control, kClickEvent);
 }
 
 std::int32_t ChoiceRadioButton::ReadChecked() {
@@ -89,7 +89,7 @@ void ChoiceRadioButton::GetControlColors(ColorRef& text, ColorRef& background) {
 void ChoiceRadioButton::OnClicked() {
   const std::uint32_t window = window_identity_;
   const std::uint32_t control = control_identity_;
-  app::DispatchControlEvent(window, control, kClickEvent);
+  RaiseControlEvent(window, control, kClickEvent);
 }
 
 Window* CreateCheckBox(const CreateParams& params) {
@@ -110,14 +110,14 @@ std::optional<RawProperty> ReadCheckBoxProperty(Control& control, int own_proper
   if (own_property != kOwnChecked) return std::nullopt;
   auto* box = dynamic_cast<ChoiceCheckBox*>(control.window);
   if (box == nullptr) return std::nullopt;
-  return RawProperty{box->ReadChecked()};
+  return RawProperty::Boolean(box->ReadChecked());
 }
 
 std::optional<RawProperty> ReadRadioBoxProperty(Control& control, int own_property) {
   if (own_property != kOwnChecked) return std::nullopt;
   auto* radio = dynamic_cast<ChoiceRadioButton*>(control.window);
   if (radio == nullptr) return std::nullopt;
-  return RawProperty{radio->ReadChecked()};
+  return RawProperty::Boolean(radio->ReadChecked());
 }
 
 }  // namespace

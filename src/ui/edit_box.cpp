@@ -119,7 +119,7 @@ namespace {
 std::optional<RawProperty> ReadEditBoxProperty(Control& control, int own_property) {
   if (own_property != kOwnText || control.window == nullptr) return std::nullopt;
   // The whole text as the user left it: no trimming, no conversion.
-  return RawProperty{control.window->Text()};
+  return RawProperty::Text(control.window->Text());
 }
 
 }  // namespace

@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/control_events.h"
-#include "app/fatal_error.h"
 #include "desktop/pictures/picture.h"
 #include "desktop/window/window_system.h"
+#include "runtime/fatal_error.h"
+#include "ui/control_events.h"
 #include "ui/description/reader.h"
 #include "ui/description/stored_form.h"
 #include "ui/description/window_description.h"
@@ -33,17 +33,12 @@ bool On(std::uint32_t value) { return value == 1; }
 
 bool IsResizable(std::uint32_t border_style) { return border_style == 1 || border_style == 3 || border_style == 5; }
 
-Size ScreenSize() {
-  WindowSystem& ws = WindowSystem::Get();
-  return ws.HasBackend() ? ws.GetBackend().ScreenSize() : Size{1024, 768};
-}
-
 // The window icon from the icon data; a window whose icon cannot be read keeps the default one.
 void SetWindowIcon(Window& window, const description::Bytes& icon_data) {
-  if (icon_data.empty() || !WindowSystem::Get().HasBackend()) return;
+  if (icon_data.empty()) return;
   const Picture icon = DecodeStoredPicture(icon_data, 32);
   if (!icon.IsValid()) return;
-  WindowSystem::Get().GetBackend().SetIcon(&window, icon.image);
+  WindowSystem::Get().SetIcon(&window, icon.image);
 }
 
 // Places and sizes from the description are bounded to what a screen can hold before anything is
@@ -203,7 +198,7 @@ MainWindow* BuildWindow(std::uint32_t window_identity) {
   if (!data) return nullptr;
 
   const TopLevelStyles styles = WindowStylesOf(*data, !data->title.empty());
-  const Rect place = StartPlace(*data, record.common, ScreenSize());
+  const Rect place = StartPlace(*data, record.common, WindowSystem::Get().ScreenSize());
   std::string title = data->title;
   const description::Bytes icon = data->icon;
   MainWindow* window = Window::CreateAs(std::make_unique<MainWindow>(window_identity, *entry, std::move(*data)),
@@ -236,9 +231,9 @@ void LoadWindow(std::uint32_t window_identity) {
   }
   if (window == nullptr) {
     const std::string message(description::DescriptionErrorMessage(description::DescriptionError::kWindowNotBuilt));
-    app::FatalError(message.c_str(), 0);
+    runtime::FatalError(message.c_str(), 0);
   }
-  app::DispatchControlEvent(window_identity, window->WindowRecord().identity, 0);
+  RaiseControlEvent(window_identity, window->WindowRecord().identity, 0);
 }
 
 }  // namespace ui

@@ -4,8 +4,8 @@
 #include <tuple>
 #include <vector>
 
-#include "app/control_events.h"
 #include "ui/check_radio_kinds.h"
+#include "ui/control_events.h"
 #include "ui/description/stored_form.h"
 #include "ui/loaded_windows.h"
 #include "ui/main_window.h"
@@ -84,7 +84,7 @@ bool HandleRadioArrowKey(Window* focused, const KeyEvent& key) {
 
   const std::uint32_t window_identity = main->Identity();
   const std::uint32_t target_identity = target->Identity();
-  app::DispatchControlEvent(window_identity, target_identity, kClickEvent);
+  RaiseControlEvent(window_identity, target_identity, kClickEvent);
   // The handler may have changed anything; find the target afresh before giving it the focus.
   if (MainWindow* still = FindLoadedWindow(window_identity)) {
     if (Control* c = still->FindControl(target_identity); c != nullptr && c->window != nullptr && c->window->IsAlive())

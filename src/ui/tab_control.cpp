@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/control_events.h"
 #include "desktop/window/window_system.h"
+#include "ui/control_events.h"
 #include "ui/description/reader.h"
 #include "ui/description/stored_form.h"
 #include "ui/loaded_windows.h"
@@ -231,7 +231,7 @@ void TabControlWindow::FocusFirstOfPage() {
 
 void TabControlWindow::RaiseEvent(int event) {
   if (control_ == nullptr) return;
-  app::DispatchControlEvent(control_->window_identity, control_->Identity(), event);
+  RaiseControlEvent(control_->window_identity, control_->Identity(), event);
 }
 
 std::intptr_t TabControlWindow::OnMessage(std::uint32_t msg, std::uintptr_t wparam, std::intptr_t lparam) {

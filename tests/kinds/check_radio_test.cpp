@@ -132,7 +132,8 @@ TEST_F(ChoiceTest, CheckedReadAsOneOrZeroAndStoredIntoTheData) {
     box->SendMessage(BM_SETCHECK, static_cast<std::uintptr_t>(s.set));
     const auto raw = kind->read_property(control, kOwnChecked);
     ASSERT_TRUE(raw.has_value());
-    EXPECT_EQ(std::get<std::int32_t>(*raw), s.read);
+    EXPECT_EQ(raw->integer, s.read);
+    EXPECT_EQ(raw->type, platform::PropertyType::kBoolean);  // read back as 1 or 0 only
     EXPECT_EQ(box->Data().checked, static_cast<std::uint32_t>(s.read));
   }
   EXPECT_FALSE(kind->read_property(control, 0).has_value());  // no text property
@@ -147,7 +148,7 @@ TEST_F(ChoiceTest, RadioCheckedReadWhileHidden) {
   radio->ShowWindow(SW_HIDE);
   const auto raw = ui::FindKind(control.Type())->read_property(control, kOwnChecked);
   ASSERT_TRUE(raw.has_value());
-  EXPECT_EQ(std::get<std::int32_t>(*raw), 1);
+  EXPECT_EQ(raw->integer, 1);
   EXPECT_EQ(radio->Data().checked, 1u);
 }
 

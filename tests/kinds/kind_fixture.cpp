@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "app/shell_state.h"
 #include "desktop/text/gbk.h"
 #include "platform/platform_operations.h"
+#include "runtime/shell_state.h"
 #include "ui/description/stored_form.h"
 #include "ui/description/writer.h"
 
@@ -27,9 +27,9 @@ std::string Utf8(std::string_view gbk) { return GbkToUtf8(gbk); }
 
 void KindTest::SetUp() {
   WindowSystem::Get().Reset();
-  app::ResetShellStateForTesting();
+  runtime::ResetShellStateForTesting();
   // No loaded window stands behind these controls: their events must reach no handler.
-  app::MarkEndBegun();
+  runtime::MarkEndBegun();
   platform::SetPlatformOperations(&operations_);
   backend_ = &InstallHeadlessBackend({1024, 768});
   host_ = Window::Create(std::make_unique<Host>(), nullptr, Rect::FromSize(100, 100, 700, 500),
@@ -41,7 +41,7 @@ void KindTest::SetUp() {
 void KindTest::TearDown() {
   WindowSystem::Get().Reset();
   platform::SetPlatformOperations(nullptr);
-  app::ResetShellStateForTesting();
+  runtime::ResetShellStateForTesting();
 }
 
 Window* KindTest::Create(const ui::description::KindData& data, const Rect& rect, std::uint32_t common_styles) {

@@ -244,13 +244,13 @@ INSTANTIATE_TEST_SUITE_P(Keywords, KeywordsTest,
 
 TEST_F(SearchHandlersTest, MainWindowNotLoadedIsFatal) {
   testing_support::ScopedFatalErrorCapture capture;
-  platform::UnregisterLoadedWindow(&window_);
+  loaded_.reset();
   for (void (*handler)() : {links::SearchTaobao, links::SearchJingdongNewegg, links::SearchAmazonDangdang}) {
     try {
       handler();
       ADD_FAILURE() << "no fatal error";
     } catch (const testing_support::FatalErrorRaised& raised) {
-      EXPECT_EQ(raised.text, app::ComposeFatalText(Gbk("未载入欲访问窗口组件所在的窗口").c_str(), 0));
+      EXPECT_EQ(raised.text, runtime::ComposeFatalText(Gbk("未载入欲访问窗口组件所在的窗口").c_str(), 0));
     }
   }
   EXPECT_TRUE(Opened().empty());
@@ -264,14 +264,14 @@ TEST_F(SearchHandlersTest, ClicksLeaveNoHeapBlocks) {
   window_.SetText(kEditBox1, {"k1"});
   window_.SetText(kEditBox2, {"k2"});
   window_.SetText(kEditBox3, {"k3"});
-  const std::size_t before = app::LiveHeapBlocks();
+  const std::size_t before = runtime::LiveHeapBlocks();
   for (int click = 0; click < 5; ++click) {
     links::SearchTaobao();
     links::SearchJingdongNewegg();
     links::SearchAmazonDangdang();
   }
   EXPECT_EQ(Opened().size(), 5u * (2 + 2 + 2));
-  EXPECT_EQ(app::LiveHeapBlocks(), before);
+  EXPECT_EQ(runtime::LiveHeapBlocks(), before);
 }
 
 TEST_F(SearchHandlersTest, ARefusedOpenDoesNotStopTheNextAddress) {

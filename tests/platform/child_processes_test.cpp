@@ -1,7 +1,7 @@
 // What a started program gets from us, whatever state this process is in: a session of its own,
 // /dev/null as its standard streams and no other descriptor of ours, and an exit status that is
 // read right even when SIGCHLD was left ignored by whoever started us.
-#include "platform/child_processes.h"
+#include "desktop/shell/child_processes.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -156,7 +156,7 @@ TEST_P(SigchldDispositionTest, OpenerOutcomeIsReadRight) {
   const DispositionCase& c = GetParam();
   folder_.Write("bin/xdg-open", std::string("#!/bin/sh\n") + c.opener + "\n", /*executable=*/true);
   if (c.ignored_at_start) signal(SIGCHLD, SIG_IGN);
-  if (c.prepared) platform::PrepareProcessForChildren();
+  if (c.prepared) desktop::PrepareProcessForChildren();
   platform::LinuxPlatformOperations operations(kPatientWait);
   EXPECT_EQ(platform::Succeeded(operations.ShellOpen(nullptr, "open", "http://a.cn/", 1)), c.handed_over);
 }
@@ -196,7 +196,7 @@ TEST_P(StandardStreamTest, ClosedOneIsOpenedOnDevNullAndAnOpenOneIsLeftAlone) {
       dup2(scratch, c.stream);
     }
     close(scratch);
-    platform::PrepareProcessForChildren();
+    desktop::PrepareProcessForChildren();
     now = OpenDescriptors(getpid())[c.stream];
   }
   EXPECT_EQ(now, c.closed_at_start ? "/dev/null" : Path("scratch"));

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/child_processes.h"
+#include "desktop/shell/child_processes.h"
 
 namespace testing_support {
 
@@ -69,8 +69,8 @@ bool Eventually(Condition condition, std::chrono::seconds limit = std::chrono::s
 // Reaps until no remembered child is left; whether that happened.
 inline bool AllChildrenReaped() {
   return Eventually([] {
-    platform::ReapFinishedChildren();
-    return platform::UnreapedChildCount() == 0;
+    desktop::ReapFinishedChildren();
+    return desktop::UnreapedChildCount() == 0;
   });
 }
 

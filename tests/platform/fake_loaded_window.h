@@ -90,17 +90,32 @@ class FakeLoadedWindow : public platform::LoadedWindow {
   std::vector<Read> reads_;
 };
 
-// Registers the window for the lifetime of the guard.
+// Makes the window findable by ReadControlProperty for the lifetime of the guard, as the window
+// toolkit's registry does: the latest window of an identity answers for it.
 class ScopedLoadedWindow {
  public:
   explicit ScopedLoadedWindow(platform::LoadedWindow* window) : window_(window) {
-    platform::RegisterLoadedWindow(window_);
+    Loaded().push_back(window_);
+    platform::SetLoadedWindowFinder(Find);
   }
-  ~ScopedLoadedWindow() { platform::UnregisterLoadedWindow(window_); }
+  ~ScopedLoadedWindow() {
+    std::erase(Loaded(), window_);
+    if (Loaded().empty()) platform::SetLoadedWindowFinder(nullptr);
+  }
   ScopedLoadedWindow(const ScopedLoadedWindow&) = delete;
   ScopedLoadedWindow& operator=(const ScopedLoadedWindow&) = delete;
 
  private:
+  static std::vector<platform::LoadedWindow*>& Loaded() {
+    static std::vector<platform::LoadedWindow*> loaded;
+    return loaded;
+  }
+  static platform::LoadedWindow* Find(std::uint32_t identity) {
+    for (auto it = Loaded().rbegin(); it != Loaded().rend(); ++it) {
+      if ((*it)->Identity() == identity) return *it;
+    }
+    return nullptr;
+  }
   platform::LoadedWindow* window_;
 };
 

@@ -3,8 +3,8 @@
 // throwing the composed text.
 #include <string>
 
-#include "app/fatal_error.h"
-#include "app/shell_state.h"
+#include "runtime/fatal_error.h"
+#include "runtime/shell_state.h"
 
 namespace testing_support {
 
@@ -16,10 +16,10 @@ inline void ThrowingPresenter(const std::string& text) { throw FatalErrorRaised{
 
 class ScopedFatalErrorCapture {
  public:
-  ScopedFatalErrorCapture() { app::SetFatalErrorPresenter(ThrowingPresenter); }
+  ScopedFatalErrorCapture() { runtime::SetFatalErrorPresenter(ThrowingPresenter); }
   ~ScopedFatalErrorCapture() {
-    app::SetFatalErrorPresenter(nullptr);
-    app::ResetShellStateForTesting();
+    runtime::SetFatalErrorPresenter(nullptr);
+    runtime::ResetShellStateForTesting();
   }
   ScopedFatalErrorCapture(const ScopedFatalErrorCapture&) = delete;
   ScopedFatalErrorCapture& operator=(const ScopedFatalErrorCapture&) = delete;

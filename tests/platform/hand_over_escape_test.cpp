@@ -1,4 +1,4 @@
-#include "platform/hand_over_escape.h"
+#include "desktop/shell/hand_over_escape.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ void PrintTo(const EscapeCase& c, std::ostream* os) { *os << c.name; }
 class HandOverEscapeTest : public testing::TestWithParam<EscapeCase> {};
 
 TEST_P(HandOverEscapeTest, EscapesControlSpaceAndHighBytes) {
-  EXPECT_EQ(platform::EscapeForHandOver(GetParam().address), GetParam().expected);
+  EXPECT_EQ(desktop::EscapeForHandOver(GetParam().address), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,10 +4,10 @@
 
 #include <cstring>
 
-#include "app/heap.h"
 #include "fake_loaded_window.h"
 #include "fatal_error_capture.h"
 #include "gbk_text.h"
+#include "runtime/heap.h"
 
 namespace {
 
@@ -24,14 +24,14 @@ constexpr std::uint32_t kCheck = 0x16010052;
 
 class ReadControlPropertyTest : public testing::Test {
  protected:
-  void SetUp() override { blocks_before_ = app::LiveHeapBlocks(); }
-  void TearDown() override { EXPECT_EQ(app::LiveHeapBlocks(), blocks_before_); }
+  void SetUp() override { blocks_before_ = runtime::LiveHeapBlocks(); }
+  void TearDown() override { EXPECT_EQ(runtime::LiveHeapBlocks(), blocks_before_); }
 
   // The fatal error text that reading raises, or empty when it raises none.
   std::string FatalTextOfRead(std::uint32_t window, std::uint32_t control, int property) {
     try {
       platform::PropertyValue value = ReadControlProperty(window, control, property, -1);
-      app::ReleaseMemory(value.text);
+      runtime::ReleaseMemory(value.text);
     } catch (const FatalErrorRaised& raised) {
       return raised.text;
     }
@@ -47,7 +47,7 @@ TEST_F(ReadControlPropertyTest, WindowNotLoadedIsFatal) {
   window_.SetChecked(kCheck, {1});
   // Not registered.
   EXPECT_EQ(FatalTextOfRead(kWindow, kCheck, platform::kPropertyChecked),
-            app::ComposeFatalText(Gbk("未载入欲访问窗口组件所在的窗口").c_str(), 0));
+            runtime::ComposeFatalText(Gbk("未载入欲访问窗口组件所在的窗口").c_str(), 0));
   EXPECT_TRUE(window_.reads().empty());
 }
 
@@ -55,7 +55,7 @@ TEST_F(ReadControlPropertyTest, OtherWindowIdentityIsNotLoaded) {
   testing_support::ScopedLoadedWindow loaded(&window_);
   window_.SetChecked(kCheck, {1});
   EXPECT_EQ(FatalTextOfRead(kWindow + 1, kCheck, platform::kPropertyChecked),
-            app::ComposeFatalText(Gbk("未载入欲访问窗口组件所在的窗口").c_str(), 0));
+            runtime::ComposeFatalText(Gbk("未载入欲访问窗口组件所在的窗口").c_str(), 0));
 }
 
 TEST_F(ReadControlPropertyTest, MissingPlatformWindowIsFatalForOwnPropertiesOnly) {
@@ -63,7 +63,7 @@ TEST_F(ReadControlPropertyTest, MissingPlatformWindowIsFatalForOwnPropertiesOnly
   window_.AddControl(kCheck, /*window_exists=*/false);
   window_.SetCommon(kCheck, 0, {PropertyType::kInteger, 120, {}});
   EXPECT_EQ(FatalTextOfRead(kWindow, kCheck, platform::kPropertyChecked),
-            app::ComposeFatalText(Gbk("指定窗口尚未载入").c_str(), 0));
+            runtime::ComposeFatalText(Gbk("指定窗口尚未载入").c_str(), 0));
   EXPECT_TRUE(window_.reads().empty()) << "the control must not be asked";
 
   // The left edge comes from the description and needs no platform window.
@@ -104,7 +104,7 @@ TEST_F(ReadControlPropertyTest, OwnPropertyIsAskedByItsOwnNumberWithTheIndex) {
   testing_support::ScopedLoadedWindow loaded(&window_);
   window_.SetText(kEdit, {"x"});
   platform::PropertyValue value = ReadControlProperty(kWindow, kEdit, platform::kPropertyText, -1);
-  app::ReleaseMemory(value.text);
+  runtime::ReleaseMemory(value.text);
   ASSERT_EQ(window_.reads().size(), 1u);
   EXPECT_EQ(window_.reads()[0], (FakeLoadedWindow::Read{kEdit, 8, -1}));
 }
@@ -112,17 +112,17 @@ TEST_F(ReadControlPropertyTest, OwnPropertyIsAskedByItsOwnNumberWithTheIndex) {
 TEST_F(ReadControlPropertyTest, EmptyTextReadsAsNoneWithoutABlock) {
   testing_support::ScopedLoadedWindow loaded(&window_);
   window_.SetText(kEdit, {""});
-  const std::size_t before = app::LiveHeapBlocks();
+  const std::size_t before = runtime::LiveHeapBlocks();
   const platform::PropertyValue value = ReadControlProperty(kWindow, kEdit, platform::kPropertyText, -1);
   EXPECT_EQ(value.text, nullptr);
-  EXPECT_EQ(app::LiveHeapBlocks(), before);
+  EXPECT_EQ(runtime::LiveHeapBlocks(), before);
 }
 
 TEST_F(ReadControlPropertyTest, TextIsANewBlockEachRead) {
   testing_support::ScopedLoadedWindow loaded(&window_);
   const std::string keywords = Gbk("诺基亚 手机");
   window_.SetText(kEdit, {keywords});
-  const std::size_t before = app::LiveHeapBlocks();
+  const std::size_t before = runtime::LiveHeapBlocks();
   char* first = ReadControlProperty(kWindow, kEdit, platform::kPropertyText, -1).text;
   char* second = ReadControlProperty(kWindow, kEdit, platform::kPropertyText, -1).text;
   ASSERT_NE(first, nullptr);
@@ -130,9 +130,9 @@ TEST_F(ReadControlPropertyTest, TextIsANewBlockEachRead) {
   EXPECT_NE(first, second);
   EXPECT_EQ(std::string(first), keywords);
   EXPECT_EQ(std::string(second), keywords);
-  EXPECT_EQ(app::LiveHeapBlocks(), before + 2);
-  app::ReleaseMemory(first);
-  app::ReleaseMemory(second);
+  EXPECT_EQ(runtime::LiveHeapBlocks(), before + 2);
+  runtime::ReleaseMemory(first);
+  runtime::ReleaseMemory(second);
 }
 
 TEST_F(ReadControlPropertyTest, TextAsksTheControlAfresh) {
@@ -142,8 +142,8 @@ TEST_F(ReadControlPropertyTest, TextAsksTheControlAfresh) {
   char* second = ReadControlProperty(kWindow, kEdit, platform::kPropertyText, -1).text;
   EXPECT_STREQ(first, "one");
   EXPECT_STREQ(second, "two");
-  app::ReleaseMemory(first);
-  app::ReleaseMemory(second);
+  runtime::ReleaseMemory(first);
+  runtime::ReleaseMemory(second);
 }
 
 TEST_F(ReadControlPropertyTest, TextEndsAtAZeroByte) {
@@ -151,7 +151,7 @@ TEST_F(ReadControlPropertyTest, TextEndsAtAZeroByte) {
   window_.SetText(kEdit, {std::string("ab\0cd", 5)});
   char* text = ReadControlProperty(kWindow, kEdit, platform::kPropertyText, -1).text;
   EXPECT_STREQ(text, "ab");
-  app::ReleaseMemory(text);
+  runtime::ReleaseMemory(text);
 }
 
 TEST_F(ReadControlPropertyTest, ControlNotInTheWindowReadsZeroAndNone) {

@@ -1,4 +1,4 @@
-#include "platform/windows_command_line.h"
+#include "desktop/shell/windows_command_line.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 
 namespace {
 
-using platform::QuoteWindowsArgument;
-using platform::SplitWindowsCommandLine;
+using desktop::QuoteWindowsArgument;
+using desktop::SplitWindowsCommandLine;
 using Words = std::vector<std::string>;
 
 struct SplitCase {

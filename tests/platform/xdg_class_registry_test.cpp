@@ -1,4 +1,4 @@
-#include "platform/xdg_class_registry.h"
+#include "desktop/shell/xdg_class_registry.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -13,9 +13,9 @@
 
 namespace {
 
-using platform::ExecToCommandLine;
-using platform::FindDefaultWebPageHandler;
-using platform::ReadXdgClassDefault;
+using desktop::ExecToCommandLine;
+using desktop::FindDefaultWebPageHandler;
+using desktop::ReadXdgClassDefault;
 using testing_support::RunBounded;
 
 // The XDG folders all point into a temporary tree:
@@ -223,7 +223,7 @@ class UnreadableRecordTest : public XdgClassRegistryTest, public testing::WithPa
 // A record file well over any sane size, naming user.desktop at its top.
 std::string OversizeList() {
   std::string content = "[Default Applications]\ntext/html=user.desktop\n";
-  while (content.size() <= platform::kMaxRecordFileBytes) content += "# padding padding padding padding\n";
+  while (content.size() <= desktop::kMaxRecordFileBytes) content += "# padding padding padding padding\n";
   return content;
 }
 
@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(XdgClassRegistryTest, OversizeDesktopEntryIsUnreadable) {
   std::string content = "[Desktop Entry]\nExec=big %u\n";
-  while (content.size() <= platform::kMaxRecordFileBytes) content += "# padding padding padding padding\n";
+  while (content.size() <= desktop::kMaxRecordFileBytes) content += "# padding padding padding padding\n";
   folder_.Write("sysdata/applications/big.desktop", content);
   Install("small.desktop", "small %u");
   EXPECT_EQ(ReadBounded("big.desktop\\shell\\open\\command"), "<fails>");

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+namespace desktop {
 
 // Words are separated by spaces and tabs. In the first word (the program) double quotes group
 // and are dropped, and backslashes are plain. In later words double quotes group, 2n backslashes before a quote give n backslashes
@@ -16,4 +16,4 @@ std::vector<std::string> SplitWindowsCommandLine(std::string_view command_line);
 // The inverse for one argument: quoted and escaped when it must be, or always.
 std::string QuoteWindowsArgument(std::string_view argument, bool always_quote = false);
 
-}  // namespace platform
+}  // namespace desktop

@@ -1,6 +1,6 @@
-#include "platform/windows_command_line.h"
+#include "desktop/shell/windows_command_line.h"
 
-namespace platform {
+namespace desktop {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -90,4 +90,4 @@ std::string QuoteWindowsArgument(std::string_view argument, bool always_quote) {
   return quoted;
 }
 
-}  // namespace platform
+}  // namespace desktop

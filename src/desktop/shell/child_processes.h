@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace desktop {
 
 // How long an opener is given to report before it counts as handed over.
 inline constexpr std::chrono::milliseconds kHandOverWait{300};
@@ -40,4 +40,4 @@ std::size_t UnreapedChildCount();
 // the display connection, takes their place).
 void PrepareProcessForChildren();
 
-}  // namespace platform
+}  // namespace desktop

@@ -1,6 +1,6 @@
-#include "app/shell_state.h"
+#include "runtime/shell_state.h"
 
-namespace app {
+namespace runtime {
 namespace {
 
 bool end_has_begun = false;
@@ -40,4 +40,4 @@ void ResetShellStateForTesting() {
   framework_release = nullptr;
 }
 
-}  // namespace app
+}  // namespace runtime

@@ -1,4 +1,4 @@
-#include "platform/xdg_class_registry.h"
+#include "desktop/shell/xdg_class_registry.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/windows_command_line.h"
+#include "desktop/shell/windows_command_line.h"
 
-namespace platform {
+namespace desktop {
 namespace {
 
 constexpr std::string_view kWebPageKey = ".htm";
@@ -385,4 +385,4 @@ bool ReadXdgClassDefault(std::string_view key_path, std::string* value) {
   return false;
 }
 
-}  // namespace platform
+}  // namespace desktop

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace desktop {
 
 std::string EscapeForHandOver(std::string_view address);
 
-}  // namespace platform
+}  // namespace desktop

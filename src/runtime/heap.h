@@ -3,7 +3,7 @@
 // is a block of it; constant texts live in the constant area and are never freed.
 #include <cstddef>
 
-namespace app {
+namespace runtime {
 
 // A block of `n` bytes, not zeroed. Never returns on failure: the process ends with a fatal
 // run-time error naming the byte count.
@@ -22,4 +22,4 @@ std::size_t LiveHeapBlocks();
 // The next AllocateMemory behaves as if the heap could not supply the block.
 void FailNextAllocation();
 
-}  // namespace app
+}  // namespace runtime

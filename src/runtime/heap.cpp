@@ -1,12 +1,12 @@
-#include "app/heap.h"
+#include "runtime/heap.h"
 
 #include <cstdlib>
 #include <string>
 
-#include "app/constant_area.h"
-#include "app/fatal_error.h"
+#include "runtime/constant_area.h"
+#include "runtime/fatal_error.h"
 
-namespace app {
+namespace runtime {
 namespace {
 
 std::size_t live_blocks = 0;
@@ -46,4 +46,4 @@ std::size_t LiveHeapBlocks() { return live_blocks; }
 
 void FailNextAllocation() { fail_next_allocation = true; }
 
-}  // namespace app
+}  // namespace runtime

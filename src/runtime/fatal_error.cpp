@@ -1,4 +1,4 @@
-#include "app/fatal_error.h"
+#include "runtime/fatal_error.h"
 
 #include <iconv.h>
 #include <unistd.h>
@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/shell_state.h"
+#include "runtime/shell_state.h"
 
-namespace app {
+namespace runtime {
 namespace {
 
 constexpr char kLineBreak[] = "\r\n";
@@ -88,4 +88,4 @@ void FatalError(const char* message, int code) {
   _exit(255);  // exit code -1
 }
 
-}  // namespace app
+}  // namespace runtime

@@ -1,6 +1,6 @@
-#include "platform/hand_over_escape.h"
+#include "desktop/shell/hand_over_escape.h"
 
-namespace platform {
+namespace desktop {
 
 std::string EscapeForHandOver(std::string_view address) {
   static constexpr char kHex[] = "0123456789ABCDEF";
@@ -19,4 +19,4 @@ std::string EscapeForHandOver(std::string_view address) {
   return escaped;
 }
 
-}  // namespace platform
+}  // namespace desktop

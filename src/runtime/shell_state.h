@@ -1,7 +1,7 @@
 #pragma once
 // State of the process's life shared by the event loop, the exit step and the fatal error.
 
-namespace app {
+namespace runtime {
 
 // Once the end has begun (orderly end or fatal error) no event reaches a handler.
 bool EndHasBegun();
@@ -24,4 +24,4 @@ void RunExitStep();
 // Back to the state at process start. Tests only.
 void ResetShellStateForTesting();
 
-}  // namespace app
+}  // namespace runtime

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace desktop {
 
 // The largest record file read (mimeapps.list, mimeinfo.cache, a desktop entry); a bigger one is
 // unreadable. A full system's mimeinfo.cache is some tens of KiB.
@@ -30,4 +30,4 @@ bool ReadDesktopEntryExec(const std::string& path, std::string* exec);
 // An Exec value (desktop-entry quoting) as a Windows-style command line.
 std::string ExecToCommandLine(std::string_view exec);
 
-}  // namespace platform
+}  // namespace desktop

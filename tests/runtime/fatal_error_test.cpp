@@ -1,4 +1,4 @@
-#include "app/fatal_error.h"
+#include "runtime/fatal_error.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 
 #include "../platform/fatal_error_capture.h"
 #include "../platform/gbk_text.h"
-#include "app/shell_state.h"
+#include "runtime/shell_state.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ class ComposeFatalTextTest : public testing::TestWithParam<TextCase> {};
 TEST_P(ComposeFatalTextTest, ComposesTheMessageBoxText) {
   const std::string message = GetParam().message != nullptr ? Gbk(GetParam().message) : "";
   const char* argument = GetParam().message != nullptr ? message.c_str() : nullptr;
-  EXPECT_EQ(app::ComposeFatalText(argument, GetParam().code), Gbk(GetParam().expected));
+  EXPECT_EQ(runtime::ComposeFatalText(argument, GetParam().code), Gbk(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,14 +47,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FatalError, PresenterGetsTheTextAndTheEndHasBegun) {
   testing_support::ScopedFatalErrorCapture capture;
-  ASSERT_FALSE(app::EndHasBegun());
+  ASSERT_FALSE(runtime::EndHasBegun());
   const std::string message = Gbk("未找到引发事件的窗口");
   try {
-    app::FatalError(message.c_str(), 0);
+    runtime::FatalError(message.c_str(), 0);
   } catch (const testing_support::FatalErrorRaised& raised) {
     EXPECT_EQ(raised.text, Gbk("运行时出错!\r\n\r\n错误信息：未找到引发事件的窗口\r\n"));
   }
-  EXPECT_TRUE(app::EndHasBegun()) << "no event may reach a handler while the box is shown";
+  EXPECT_TRUE(runtime::EndHasBegun()) << "no event may reach a handler while the box is shown";
 }
 
 void WriteCallbackRan() { std::fputs("exit callback ran\n", stderr); }
@@ -63,9 +63,9 @@ void WriteFrameworkReleased() { std::fputs("framework released\n", stderr); }
 TEST(FatalErrorDeathTest, EndsWithMinusOneWithoutTheExitCallback) {
   EXPECT_EXIT(
       {
-        app::SetExitCallback(WriteCallbackRan);
-        app::SetFrameworkRelease(WriteFrameworkReleased);
-        app::FatalError(Gbk("载入启动窗口失败").c_str(), 0);
+        runtime::SetExitCallback(WriteCallbackRan);
+        runtime::SetFrameworkRelease(WriteFrameworkReleased);
+        runtime::FatalError(Gbk("载入启动窗口失败").c_str(), 0);
       },
       testing::ExitedWithCode(255),
       testing::AllOf(testing::HasSubstr("运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n"),
@@ -78,22 +78,22 @@ void PresentAndReturn(const std::string&) { std::fputs("presented\n", stderr); }
 TEST(FatalErrorDeathTest, EndsTheProcessAfterThePresenterReturns) {
   EXPECT_EXIT(
       {
-        app::SetFatalErrorPresenter(PresentAndReturn);
-        app::FatalError("x", 7);
+        runtime::SetFatalErrorPresenter(PresentAndReturn);
+        runtime::FatalError("x", 7);
       },
       testing::ExitedWithCode(255), testing::HasSubstr("presented"));
 }
 
 void FailAgainWhilePresenting(const std::string&) {
   std::fputs("first box\n", stderr);
-  app::FatalError("second", 0);
+  runtime::FatalError("second", 0);
 }
 
 TEST(FatalErrorDeathTest, ASecondFatalErrorWhileTheFirstIsShownEndsAtOnce) {
   EXPECT_EXIT(
       {
-        app::SetFatalErrorPresenter(FailAgainWhilePresenting);
-        app::FatalError("first", 0);
+        runtime::SetFatalErrorPresenter(FailAgainWhilePresenting);
+        runtime::FatalError("first", 0);
       },
       testing::ExitedWithCode(255), testing::HasSubstr("first box\n"));
 }
@@ -105,7 +105,7 @@ TEST(FatalErrorDeathTest, OutputWaitingInStandardOutputIsWritten) {
         std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
         std::fputs("pending line\n", stdout);  // still in the buffer
         dup2(fileno(stderr), fileno(stdout));   // where the death test can see it
-        app::FatalError("", 0);
+        runtime::FatalError("", 0);
       },
       testing::ExitedWithCode(255), testing::HasSubstr("pending line"));
 }

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string_view>
 
-namespace app {
+namespace runtime {
 
 enum class ConstantTextId : int {
   kEmpty,
@@ -293,4 +293,4 @@ constexpr std::size_t ConstantTextLength(ConstantTextId id) {
 // Whether `p` points at a byte of the constant area.
 bool IsInConstantArea(const void* p);
 
-}  // namespace app
+}  // namespace runtime

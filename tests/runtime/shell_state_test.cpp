@@ -1,4 +1,4 @@
-#include "app/shell_state.h"
+#include "runtime/shell_state.h"
 
 #include <gtest/gtest.h>
 
@@ -17,53 +17,53 @@ void FrameworkRelease() { Log() += "framework;"; }
 class ShellStateTest : public testing::Test {
  protected:
   void SetUp() override {
-    app::ResetShellStateForTesting();
+    runtime::ResetShellStateForTesting();
     Log().clear();
   }
-  void TearDown() override { app::ResetShellStateForTesting(); }
+  void TearDown() override { runtime::ResetShellStateForTesting(); }
 };
 
 TEST_F(ShellStateTest, ExitStepMarksTheEndRunsTheCallbackThenReleasesTheFramework) {
-  app::SetExitCallback(FirstCallback);
-  app::SetFrameworkRelease(FrameworkRelease);
-  EXPECT_FALSE(app::EndHasBegun());
-  app::RunExitStep();
-  EXPECT_TRUE(app::EndHasBegun());
+  runtime::SetExitCallback(FirstCallback);
+  runtime::SetFrameworkRelease(FrameworkRelease);
+  EXPECT_FALSE(runtime::EndHasBegun());
+  runtime::RunExitStep();
+  EXPECT_TRUE(runtime::EndHasBegun());
   EXPECT_EQ(Log(), "first;framework;");
 }
 
 TEST_F(ShellStateTest, CallbackRunsOnceAndIsForgotten) {
-  app::SetExitCallback(FirstCallback);
-  app::RunExitStep();
-  app::RunExitStep();
+  runtime::SetExitCallback(FirstCallback);
+  runtime::RunExitStep();
+  runtime::RunExitStep();
   EXPECT_EQ(Log(), "first;");
 }
 
 TEST_F(ShellStateTest, ALaterCallbackReplacesTheEarlier) {
-  app::SetExitCallback(FirstCallback);
-  app::SetExitCallback(SecondCallback);
-  app::RunExitStep();
+  runtime::SetExitCallback(FirstCallback);
+  runtime::SetExitCallback(SecondCallback);
+  runtime::RunExitStep();
   EXPECT_EQ(Log(), "second;");
 }
 
 TEST_F(ShellStateTest, DroppedCallbackNeverRuns) {
-  app::SetExitCallback(FirstCallback);
-  app::DropExitCallback();
-  app::RunExitStep();
+  runtime::SetExitCallback(FirstCallback);
+  runtime::DropExitCallback();
+  runtime::RunExitStep();
   EXPECT_EQ(Log(), "");
 }
 
 TEST_F(ShellStateTest, ExitStepWithoutCallbackOrFramework) {
-  app::RunExitStep();
-  EXPECT_TRUE(app::EndHasBegun());
+  runtime::RunExitStep();
+  EXPECT_TRUE(runtime::EndHasBegun());
   EXPECT_EQ(Log(), "");
 }
 
 TEST_F(ShellStateTest, MarkingTheEndLeavesTheCallbackInPlace) {
-  app::SetExitCallback(FirstCallback);
-  app::MarkEndBegun();
-  EXPECT_TRUE(app::EndHasBegun());
-  app::RunExitStep();
+  runtime::SetExitCallback(FirstCallback);
+  runtime::MarkEndBegun();
+  EXPECT_TRUE(runtime::EndHasBegun());
+  runtime::RunExitStep();
   EXPECT_EQ(Log(), "first;");
 }
 

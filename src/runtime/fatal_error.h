@@ -3,7 +3,7 @@
 // "错误", stop icon, OK) and ends the process with exit code -1 without running the exit callback.
 #include <string>
 
-namespace app {
+namespace runtime {
 
 // The caption of the message box: "错误".
 inline constexpr char kFatalErrorCaption[] = "\xb4\xed\xce\xf3";
@@ -20,4 +20,4 @@ void SetFatalErrorPresenter(FatalErrorPresenter presenter);  // null restores th
 
 [[noreturn]] void FatalError(const char* message, int code);
 
-}  // namespace app
+}  // namespace runtime

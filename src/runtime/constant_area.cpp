@@ -1,8 +1,8 @@
-#include "app/constant_area.h"
+#include "runtime/constant_area.h"
 
 #include <cstdint>
 
-namespace app {
+namespace runtime {
 
 bool IsInConstantArea(const void* p) {
   const auto address = reinterpret_cast<std::uintptr_t>(p);
@@ -10,4 +10,4 @@ bool IsInConstantArea(const void* p) {
   return address >= begin && address < begin + sizeof(kConstantArea.bytes);
 }
 
-}  // namespace app
+}  // namespace runtime

@@ -1,4 +1,4 @@
-#include "platform/child_processes.h"
+#include "desktop/shell/child_processes.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -13,7 +13,7 @@
 
 extern char** environ;
 
-namespace platform {
+namespace desktop {
 namespace {
 
 constexpr char kNullDevice[] = "/dev/null";
@@ -124,4 +124,4 @@ void PrepareProcessForChildren() {
   }
 }
 
-}  // namespace platform
+}  // namespace desktop
