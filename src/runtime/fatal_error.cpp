@@ -1,7 +1,6 @@
 #include "runtime/fatal_error.h"
 
 #include <iconv.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -85,7 +84,7 @@ void FatalError(const char* message, int code) {
   DropExitCallback();
   ReleaseFramework();
   std::fflush(nullptr);
-  _exit(255);  // exit code -1
+  std::_Exit(255);  // exit code -1, without the exit handlers the orderly end runs
 }
 
 }  // namespace runtime
