@@ -4,9 +4,9 @@
 
 #include <cstring>
 
+#include "describe/writer.h"
 #include "test_support.h"
 #include "ui/description/reader.h"
-#include "ui/description/writer.h"
 
 namespace description_tests {
 namespace {

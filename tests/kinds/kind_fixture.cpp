@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "app/shell_state.h"
+#include "describe/writer.h"
 #include "desktop/text/gbk.h"
 #include "platform/platform_operations.h"
 #include "ui/description/stored_form.h"
-#include "ui/description/writer.h"
 
 namespace kinds_test {
 

@@ -10,11 +10,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "describe/main_window_source.h"
+#include "describe/writer.h"
 #include "text_encoding.h"
-#include "ui/description/main_window_source.h"
 #include "ui/description/stored_form.h"
 #include "ui/description/window_description.h"
-#include "ui/description/writer.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The main window: its settings and its 51 controls, one entry per control, grouped by page and
 // in creation order within each page. Texts are written here in UTF-8; the builder stores them
 // in GBK.
-#include "ui/description/main_window_source.h"
+#include "describe/main_window_source.h"
 
 #include <algorithm>
 #include <cstring>
