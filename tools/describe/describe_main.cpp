@@ -38,7 +38,7 @@ void WriteFileAtomically(const std::string& path, const std::string& content) {
 
 std::string EmbeddingSource(const Bytes& bytes) {
   std::ostringstream out;
-  out << "// Made by shopassist-describe from src/ui/description/main_window_source.cpp and assets/.\n"
+  out << "// Made by shopassist-describe from tools/describe/main_window_source.cpp and assets/.\n"
          "#include \"ui/description/built_in_description.h\"\n\n"
          "namespace ui::description {\n\n"
          "alignas(4) extern const std::uint8_t kBuiltInDescription[] = {\n";

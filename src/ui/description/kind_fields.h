@@ -4,7 +4,7 @@
 //   - the reading io (kind_data_reader.cpp) fills the data from the bytes and refuses what the
 //     reader refuses (a version above the kind's highest, a count that cannot fit, data that ends
 //     before its last field);
-//   - the writing io (the description builder's kind_data_writer.cpp) writes the data as bytes.
+//   - the writing io (tools/describe/writing_io.h, the description builder's) writes the data as bytes.
 // So `D` is the kind's struct when reading and the same struct const when writing.
 //
 // An io offers, for a field `f` of the data:
