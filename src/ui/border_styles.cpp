@@ -1,16 +1,19 @@
 #include "ui/border_styles.h"
 
+#include "ui/description/kind_data.h"
+
 namespace ui {
 
 using namespace desktop;
+namespace border = description::border;
 
 BorderStyles BorderStylesOf(std::uint32_t border) {
   switch (border) {
-    case 1: return {0, WS_EX_CLIENTEDGE};
-    case 2: return {0, WS_EX_DLGMODALFRAME};
-    case 3: return {0, WS_EX_STATICEDGE};
-    case 4: return {0, WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE};
-    case 5: return {WS_BORDER, 0};
+    case border::kSunkenEdge: return {0, WS_EX_CLIENTEDGE};
+    case border::kRaisedDoubleFrame: return {0, WS_EX_DLGMODALFRAME};
+    case border::kThinSunkenEdge: return {0, WS_EX_STATICEDGE};
+    case border::kFramed: return {0, WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE};
+    case border::kSingleLine: return {WS_BORDER, 0};
     default: return {};
   }
 }

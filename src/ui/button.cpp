@@ -13,13 +13,9 @@ namespace ui {
 using namespace desktop;
 using description::ButtonData;
 
-namespace {
-constexpr int kClickEvent = 0;
-}  // namespace
-
 std::uint32_t PictureButton::ButtonStyles(const ButtonData& data, const Picture* picture) {
   std::uint32_t style = BS_MULTILINE;
-  style |= data.kind == 1 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+  style |= data.kind == description::kDefaultPushButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
   return style | ButtonContentStyles(data.horizontal_alignment, data.vertical_alignment, picture);
 }
 
@@ -27,7 +23,7 @@ void PictureButton::OnClicked() {
   // The handler may do anything, the window's end included: nothing of the button is used after.
   const std::uint32_t window = window_identity_;
   const std::uint32_t control = control_identity_;
-  RaiseControlEvent(window, control, kClickEvent);
+  RaiseControlEvent(window, control, description::kClickEvent);
 }
 
 Window* CreateButton(const CreateParams& params) {

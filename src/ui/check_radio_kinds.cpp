@@ -13,11 +13,11 @@ namespace ui {
 using namespace desktop;
 using description::CheckBoxData;
 using description::ChoiceData;
+using description::IsOn;
 using description::RadioBoxData;
 
 namespace {
 
-constexpr int kClickEvent = 0;
 constexpr int kOwnChecked = 10;
 
 std::int32_t CheckedOf(Window& control) {
@@ -37,7 +37,7 @@ Window* CreateChoice(const CreateParams& params, Data data, std::uint32_t automa
   const std::uint32_t control_identity = params.control ? params.control->Identity() : 0;
   const std::string caption = data.caption;
   const auto font_field = data.font;
-  const bool checked = data.checked == 1;
+  const bool checked = IsOn(data.checked);
   Window* control = Window::Create(std::make_unique<ControlClass>(std::move(data), window_identity, control_identity),
                                    params.parent, params.rect, style, 0, caption, params.id);
   if (control == nullptr) return nullptr;
@@ -54,9 +54,9 @@ Window* CreateChoice(const CreateParams& params, Data data, std::uint32_t automa
 
 std::uint32_t ChoiceStyles(const ChoiceData& data, const Picture* picture) {
   std::uint32_t style = BS_MULTILINE;
-  if (data.push_like == 1) style |= BS_PUSHLIKE;
-  if (data.flat == 1) style |= BS_FLAT;
-  if (data.caption_left == 1) style |= BS_LEFTTEXT;
+  if (IsOn(data.push_like)) style |= BS_PUSHLIKE;
+  if (IsOn(data.flat)) style |= BS_FLAT;
+  if (IsOn(data.caption_left)) style |= BS_LEFTTEXT;
   return style | ButtonContentStyles(data.horizontal_alignment, data.vertical_alignment, picture);
 }
 
@@ -73,7 +73,7 @@ void ChoiceCheckBox::GetControlColors(ColorRef& text, ColorRef& background) {
 void ChoiceCheckBox::OnClicked() {
   const std::uint32_t window = window_identity_;
   const std::uint32_t control = control_identity_;
-  RaiseControlEvent(window, control, kClickEvent);
+  RaiseControlEvent(window, control, description::kClickEvent);
 }
 
 std::int32_t ChoiceRadioButton::ReadChecked() {
@@ -89,7 +89,7 @@ void ChoiceRadioButton::GetControlColors(ColorRef& text, ColorRef& background) {
 void ChoiceRadioButton::OnClicked() {
   const std::uint32_t window = window_identity_;
   const std::uint32_t control = control_identity_;
-  RaiseControlEvent(window, control, kClickEvent);
+  RaiseControlEvent(window, control, description::kClickEvent);
 }
 
 Window* CreateCheckBox(const CreateParams& params) {

@@ -9,6 +9,11 @@ namespace ui {
 
 using namespace desktop;
 using description::EditBoxData;
+using description::IsOn;
+namespace horizontal_alignment = description::horizontal_alignment;
+namespace edit_scroll_bars = description::edit_scroll_bars;
+namespace edit_input_mode = description::edit_input_mode;
+namespace edit_case_conversion = description::edit_case_conversion;
 
 namespace {
 
@@ -22,23 +27,25 @@ EditBox::EditBox(EditBoxData data) : data_(std::move(data)) {}
 
 std::uint32_t EditBox::EditStyles(const EditBoxData& data) {
   std::uint32_t style = 0;
-  if (data.hide_selection == 0) style |= ES_NOHIDESEL;
-  if (data.multi_line == 1) {
+  if (data.hide_selection == description::kKeepSelectionShown) style |= ES_NOHIDESEL;
+  if (IsOn(data.multi_line)) {
     style |= ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
-    if (data.scroll_bars == 1 || data.scroll_bars == 3) {
+    if (data.scroll_bars == edit_scroll_bars::kHorizontal || data.scroll_bars == edit_scroll_bars::kBoth) {
       style |= ES_AUTOHSCROLL;
       style |= WS_HSCROLL;
     }
-    if (data.scroll_bars == 2 || data.scroll_bars == 3) style |= WS_VSCROLL;
+    if (data.scroll_bars == edit_scroll_bars::kVertical || data.scroll_bars == edit_scroll_bars::kBoth) {
+      style |= WS_VSCROLL;
+    }
   } else {
     style |= ES_AUTOHSCROLL;
   }
-  if (data.alignment == 1) style |= ES_CENTER;
-  if (data.alignment == 2) style |= ES_RIGHT;
-  if (data.input_mode == 1) style |= ES_READONLY;
-  if (data.input_mode == 2) style |= ES_PASSWORD;
-  if (data.case_conversion == 1) style |= ES_LOWERCASE;
-  if (data.case_conversion == 2) style |= ES_UPPERCASE;
+  if (data.alignment == horizontal_alignment::kCentre) style |= ES_CENTER;
+  if (data.alignment == horizontal_alignment::kRight) style |= ES_RIGHT;
+  if (data.input_mode == edit_input_mode::kReadOnly) style |= ES_READONLY;
+  if (data.input_mode == edit_input_mode::kPassword) style |= ES_PASSWORD;
+  if (data.case_conversion == edit_case_conversion::kLower) style |= ES_LOWERCASE;
+  if (data.case_conversion == edit_case_conversion::kUpper) style |= ES_UPPERCASE;
   return style;
 }
 
@@ -106,7 +113,7 @@ Window* CreateEditBox(const CreateParams& params) {
   box->SetFont(font, false);
   if (box->SingleLine()) box->FrameChanged();
   box->SendMessage(EM_LIMITTEXT, data.max_length);
-  if (data.input_mode == 2) box->SendMessage(EM_SETPASSWORDCHAR, data.password_char & 0xFF);
+  if (data.input_mode == edit_input_mode::kPassword) box->SendMessage(EM_SETPASSWORDCHAR, data.password_char & 0xFF);
   const long start = data.selection_start;
   box->SetSelection(start, start + data.selection_length);
   box->ScrollCaret();

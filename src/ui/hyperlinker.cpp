@@ -36,8 +36,7 @@ ColorRef HyperLinker::TextColour() const {
 
 const std::string& HyperLinker::ShownText() const {
   if (!data_.caption.empty()) return data_.caption;
-  return data_.link_kind == static_cast<std::uint32_t>(platform::kMailLink) ? data_.email_address
-                                                                            : data_.web_address;
+  return data_.link_kind == description::kEmailLink ? data_.email_address : data_.web_address;
 }
 
 void HyperLinker::OnPaint(Canvas& canvas, const Region& update) {

@@ -150,7 +150,7 @@ bool MainWindow::PreTranslateKey(const KeyEvent& key, Window* target) {
       if (mods.alt) return false;
       return HandleEnter(key, focused);
     case VK_ESCAPE:
-      if (mods.alt || data_.esc_closes != 1 || wants(DLGC_WANTALLKEYS)) return false;
+      if (mods.alt || !description::IsOn(data_.esc_closes) || wants(DLGC_WANTALLKEYS)) return false;
       // As the close button does. The window is gone afterwards: touch nothing of it.
       OnClose();
       return true;
@@ -183,7 +183,7 @@ bool MainWindow::HandleEnter(const KeyEvent& key, Control* focused) {
       return true;
     }
   }
-  if (data_.enter_moves_focus != 1) return false;
+  if (!description::IsOn(data_.enter_moves_focus)) return false;
   MoveFocus(false);
   return true;
 }

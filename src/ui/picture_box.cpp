@@ -15,12 +15,12 @@ using namespace desktop;
 
 Rect PicturePlace(std::uint32_t mode, Size picture, const Rect& area) {
   if (picture.width <= 0 || picture.height <= 0 || area.IsEmpty()) return {};
-  switch (static_cast<PictureDrawMode>(mode)) {
-    case PictureDrawMode::kNaturalTopLeft:
+  switch (mode) {
+    case description::picture_draw_mode::kNaturalTopLeft:
       return Rect::FromSize(area.left, area.top, picture.width, picture.height);
-    case PictureDrawMode::kStretched:
+    case description::picture_draw_mode::kStretched:
       return area;
-    case PictureDrawMode::kCentredShrunk: {
+    case description::picture_draw_mode::kCentredShrunk: {
       long long w = picture.width;
       long long h = picture.height;
       if (w > area.Width() || h > area.Height()) {

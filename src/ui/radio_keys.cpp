@@ -16,8 +16,6 @@ using namespace desktop;
 
 namespace {
 
-constexpr int kClickEvent = 0;
-
 std::tuple<std::int32_t, int> TabOrderOf(const Control& control) {
   return {control.record->common.tab_order_key, control.creation_rank};
 }
@@ -84,7 +82,7 @@ bool HandleRadioArrowKey(Window* focused, const KeyEvent& key) {
 
   const std::uint32_t window_identity = main->Identity();
   const std::uint32_t target_identity = target->Identity();
-  RaiseControlEvent(window_identity, target_identity, kClickEvent);
+  RaiseControlEvent(window_identity, target_identity, description::kClickEvent);
   // The handler may have changed anything; find the target afresh before giving it the focus.
   if (MainWindow* still = FindLoadedWindow(window_identity)) {
     if (Control* c = still->FindControl(target_identity); c != nullptr && c->window != nullptr && c->window->IsAlive())

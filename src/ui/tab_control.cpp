@@ -13,11 +13,10 @@
 namespace ui {
 
 using namespace desktop;
+using description::IsOn;
 namespace timing = tab_hint_timing;
 
 namespace {
-
-bool On(std::uint32_t value) { return value == 1; }
 
 // The light preset has fixed colours; the others use the stored ones.
 struct HeaderColours {
@@ -30,7 +29,7 @@ struct HeaderColours {
 };
 
 HeaderColours ColoursOf(const description::PageControlData& data) {
-  if (data.appearance_preset == 2) {
+  if (data.appearance_preset == description::kLightAppearancePreset) {
     return {tab_look::kPageFill,  tab_look::kGradientTop,  tab_look::kGradientBottom,
             tab_look::kAccentTop, tab_look::kAccentBelow, tab_look::kPageFill};
   }
@@ -56,7 +55,7 @@ const WindowClass& TabControlWindow::Class() const {
 }
 
 bool TabControlWindow::OnCreate() {
-  const bool default_font = data_.version >= 6 && On(data_.use_default_font);
+  const bool default_font = data_.version >= 6 && IsOn(data_.use_default_font);
   std::shared_ptr<Font> font;
   if (!default_font && data_.font) font = Font::Create(*data_.font);
   if (font) SetFont(std::move(font), false);  // otherwise the window's font is the default GUI font
@@ -85,9 +84,9 @@ void TabControlWindow::Relayout() {
   const Font& font = HeaderFont();
   in.character_height = font.Height();
   for (const auto& page : data_.page_list.pages) in.title_widths.push_back(font.Measure(page.title).width);
-  in.all_tabs_shown = On(data_.all_tabs_shown);
-  in.headers_hidden = On(data_.headers_hidden);
-  in.slanted = On(data_.slanted_headers);
+  in.all_tabs_shown = IsOn(data_.all_tabs_shown);
+  in.headers_hidden = IsOn(data_.headers_hidden);
+  in.slanted = IsOn(data_.slanted_headers);
   layout_ = LayoutTabHeaders(in);
 }
 
@@ -138,7 +137,7 @@ void TabControlWindow::PaintHeader(Canvas& canvas, int page) const {
     // Filled like the page and open towards it: the page frame's line below the header goes.
     canvas.FillRect({inside.left, inside.top, inside.right, std::min(h.bottom + 1, layout_.page_area.bottom)},
                     colours.shown_fill);
-  } else if (On(data_.gradient)) {
+  } else if (IsOn(data_.gradient)) {
     canvas.FillGradientV(inside, colours.gradient_top, colours.gradient_bottom, tab_look::kGradientBands);
   } else {
     canvas.FillRect(inside, colours.gradient_top);
@@ -165,27 +164,27 @@ void TabControlWindow::OnMouseDown(const MouseEvent& e) {
   if (e.button != MouseButton::Left) return;
   const int header = HeaderAt(e.pos);
   if (header < 0) return;
-  RaiseEvent(kTabHeaderClicked);
+  RaiseEvent(description::kTabHeaderClickedEvent);
   SelectPage(header);
 }
 
 void TabControlWindow::SelectPage(int page) {
   if (page < 0 || page >= PageCount() || page == current_) return;
-  RaiseEvent(kTabPageChanging);  // nothing can refuse the change here: no handler is bound
+  RaiseEvent(description::kTabPageChangingEvent);  // nothing can refuse the change here: no handler is bound
   current_ = page;
   Invalidate();
-  if (!On(data_.page_list.pages[static_cast<std::size_t>(page)].hides_all_controls)) {
+  if (!IsOn(data_.page_list.pages[static_cast<std::size_t>(page)].hides_all_controls)) {
     ShowPageControls();
     FocusFirstOfPage();
   }
-  RaiseEvent(kTabPageChanged);
+  RaiseEvent(description::kTabPageChangedEvent);
 }
 
 std::vector<std::vector<std::uint32_t>> TabControlWindow::PagesOfChildList() const {
   std::vector<std::vector<std::uint32_t>> pages(1);
   if (control_ == nullptr || control_->record == nullptr) return pages;
   for (std::uint32_t child : control_->record->common.children) {
-    if (child == 0) pages.emplace_back();
+    if (child == description::kPageSeparator) pages.emplace_back();
     else pages.back().push_back(child);
   }
   return pages;
@@ -239,7 +238,7 @@ std::intptr_t TabControlWindow::OnMessage(std::uint32_t msg, std::uintptr_t wpar
     // Pages that hide all controls are not counted.
     int index = 0;
     for (int p = 0; p < current_; ++p)
-      if (!On(data_.page_list.pages[static_cast<std::size_t>(p)].hides_all_controls)) ++index;
+      if (!IsOn(data_.page_list.pages[static_cast<std::size_t>(p)].hides_all_controls)) ++index;
     return index;
   }
   return Window::OnMessage(msg, wparam, lparam);

@@ -18,13 +18,6 @@
 
 namespace ui {
 
-// The tab control's events; no handler is bound to any of them in this system.
-enum TabControlEvent : int {
-  kTabHeaderClicked = 0,
-  kTabPageChanging = 1,
-  kTabPageChanged = 2,
-};
-
 // The light look (appearance preset 2).
 namespace tab_look {
 constexpr desktop::ColorRef kPageFill = desktop::Rgb(252, 252, 254);

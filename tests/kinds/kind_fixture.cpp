@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "describe/writer.h"
 #include "desktop/text/gbk.h"
 #include "platform/platform_operations.h"
 #include "runtime/shell_state.h"
 #include "ui/description/stored_form.h"
-#include "ui/description/writer.h"
 
 namespace kinds_test {
 

@@ -10,11 +10,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "describe/main_window_source.h"
+#include "describe/writer.h"
 #include "text_encoding.h"
-#include "ui/description/main_window_source.h"
 #include "ui/description/stored_form.h"
 #include "ui/description/window_description.h"
-#include "ui/description/writer.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void WriteFileAtomically(const std::string& path, const std::string& content) {
 
 std::string EmbeddingSource(const Bytes& bytes) {
   std::ostringstream out;
-  out << "// Made by shopassist-describe from src/ui/description/main_window_source.cpp and assets/.\n"
+  out << "// Made by shopassist-describe from tools/describe/main_window_source.cpp and assets/.\n"
          "#include \"ui/description/built_in_description.h\"\n\n"
          "namespace ui::description {\n\n"
          "alignas(4) extern const std::uint8_t kBuiltInDescription[] = {\n";

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/fatal_error.h"
 #include "app/program_start.h"
 #include "desktop/backends/headless/headless_backend.h"
 #include "desktop/text/gbk.h"
@@ -19,6 +18,7 @@
 #include "platform/hand_over_observer.h"
 #include "platform/platform_operations.h"
 #include "platform/scripted_platform_operations.h"
+#include "runtime/fatal_error.h"
 #include "ui/description/built_in_description.h"
 
 namespace {
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     desktop_operations.SetClassDefault(desktop::Utf8ToGbk(key), desktop::Utf8ToGbk(value));
   platform::SetPlatformOperations(&desktop_operations);
   platform::SetHandOverObserver(PrintHandOver);
-  app::SetFatalErrorPresenter(PrintFatal);
+  runtime::SetFatalErrorPresenter(PrintFatal);
 
   desktop::HeadlessBackend& backend = desktop::InstallHeadlessBackend(options->screen);
   drive::Driver driver(backend, std::cin, CurrentDirectory());

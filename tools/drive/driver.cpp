@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <iostream>
 
-#include "app/heap.h"
 #include "desktop/text/gbk.h"
 #include "desktop/window/surface_geometry.h"
 #include "desktop/window/window_system.h"
 #include "key_names.h"
 #include "platform/read_control_property.h"
+#include "runtime/heap.h"
 #include "ui/description/stored_form.h"
 #include "ui/loaded_windows.h"
 #include "ui/main_window.h"
@@ -206,7 +206,7 @@ void Driver::Read(std::string_view name) {
     const platform::PropertyValue value =
         platform::ReadControlProperty(window, control->Identity(), platform::kPropertyText, platform::kNoIndex);
     PrintLine(std::string(name) + "=" + (value.text != nullptr ? GbkToUtf8(value.text) : std::string()));
-    app::ReleaseMemory(value.text);
+    runtime::ReleaseMemory(value.text);
   } else {
     Complain(std::string(name) + " has no state to read");
   }

@@ -190,7 +190,7 @@ void PrintRecord(std::ostream& out, std::size_t index, const Record& record) {
   if (!c.cursor.empty()) out << "  cursor " << Block(c.cursor) << '\n';
   if (!c.children.empty()) {
     out << "  children";
-    for (std::uint32_t child : c.children) out << (child == 0 ? " |" : " " + Hex(child));
+    for (std::uint32_t child : c.children) out << (child == kPageSeparator ? " |" : " " + Hex(child));
     out << '\n';
   }
   for (const auto& binding : c.events) out << "  event " << binding.event << " -> handler " << binding.handler << '\n';

@@ -2,9 +2,11 @@
 // Writing the window description in its stored form: the inverse of reader.h. The description
 // builder makes the built-in description with it, and tests make variants of it.
 #include <cstdint>
+#include <span>
+#include <string>
 #include <vector>
 
-#include "ui/description/byte_sink.h"
+#include "describe/byte_sink.h"
 #include "ui/description/description.h"
 #include "ui/description/kind_data.h"
 
@@ -33,19 +35,6 @@ std::vector<std::uint8_t> WriteDescription(const Description& description);
 
 // One record body: the common part, its reserved fields as zeros, then the kind data.
 std::vector<std::uint8_t> WriteRecordBody(const CommonPart& common, std::span<const std::uint8_t> kind_data);
-
-// Each kind's data with the fields its version has.
-void WriteKindData(ByteSink& out, const WindowData& data);
-void WriteKindData(ByteSink& out, const PageControlData& data);
-void WriteKindData(ByteSink& out, const PicBoxData& data);
-void WriteKindData(ByteSink& out, const LabelData& data);
-void WriteKindData(ByteSink& out, const EditBoxData& data);
-void WriteKindData(ByteSink& out, const ButtonData& data);
-void WriteKindData(ByteSink& out, const HyperLinkerData& data);
-void WriteKindData(ByteSink& out, const CheckBoxData& data);
-void WriteKindData(ByteSink& out, const RadioBoxData& data);
-void WriteTabPageList(ByteSink& out, const TabPageList& list);
-void WriteFont(ByteSink& out, const FontField& font);
 
 // The kind data of any kind as bytes.
 std::vector<std::uint8_t> KindDataBytes(const KindData& data);

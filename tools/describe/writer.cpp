@@ -1,34 +1,14 @@
 // The stored form written out: window index, window entries, records and their common part.
-#include "ui/description/writer.h"
+#include "describe/writer.h"
+
+#include "describe/writing_io.h"
 
 namespace ui::description {
 
 std::vector<std::uint8_t> WriteRecordBody(const CommonPart& common, std::span<const std::uint8_t> kind_data) {
   ByteSink out;
-  out.U32(common.type);
-  out.Zeros(20);
-  out.ZeroTerminatedText(common.name);
-  out.ZeroTerminatedText(common.comment);
-  out.Zeros(4);
-  out.I32(common.left);
-  out.I32(common.top);
-  out.I32(common.width);
-  out.I32(common.height);
-  out.U32(common.cursor_slot);
-  out.U32(common.parent);
-  out.U32(static_cast<std::uint32_t>(common.children.size()));
-  for (std::uint32_t child : common.children) out.U32(child);
-  out.CountedBlock(common.cursor);
-  out.ZeroTerminatedText(common.tag);
-  out.Zeros(4);
-  out.U32(common.flags);
-  out.I32(common.tab_order_key);
-  out.U32(static_cast<std::uint32_t>(common.events.size()));
-  for (const auto& binding : common.events) {
-    out.U32(binding.event);
-    out.U32(binding.handler);
-  }
-  out.Zeros(20);
+  WritingIo io(out);
+  Fields(io, common);
   out.Bytes(kind_data);
   return out.Take();
 }

@@ -1,7 +1,7 @@
 // The main window: its settings and its 51 controls, one entry per control, grouped by page and
 // in creation order within each page. Texts are written here in UTF-8; the builder stores them
 // in GBK.
-#include "ui/description/main_window_source.h"
+#include "describe/main_window_source.h"
 
 #include <algorithm>
 #include <cstring>
@@ -60,20 +60,20 @@ class Tables {
   WindowData Window() const {
     WindowData d;
     d.version = 6;
-    d.border_style = 6;
+    d.border_style = window_border::kFixedSunkenClient;
     d.background_picture_mode = 1;
     d.background_colour = desktop::kDefaultBackground;
     d.maximize_button = 0;
-    d.minimize_button = 1;
-    d.control_button = 1;
-    d.start_position = 1;
-    d.movable = 1;
+    d.minimize_button = kSwitchOn;
+    d.control_button = kSwitchOn;
+    d.start_position = start_position::kCentred;
+    d.movable = kSwitchOn;
     d.music_play_count = 0;
-    d.enter_moves_focus = 1;
-    d.esc_closes = 1;
+    d.enter_moves_focus = kSwitchOn;
+    d.esc_closes = kSwitchOn;
     d.f1_opens_help = 0;
     d.help_context = 0;
-    d.shown_in_taskbar = 1;
+    d.shown_in_taskbar = kSwitchOn;
     d.drag_anywhere = 0;
     d.shape = 0;
     d.always_on_top = 0;
@@ -86,8 +86,8 @@ class Tables {
   PageControlData TabControl() const {
     PageControlData d;
     d.version = 7;
-    d.tab_position = 0;
-    d.all_tabs_shown = 1;
+    d.tab_position = tab_position::kTop;
+    d.all_tabs_shown = kSwitchOn;
     d.current_page = 0;
     d.headers_hidden = 0;
     d.font = SongTi(12);
@@ -100,9 +100,9 @@ class Tables {
       d.page_list.pages.push_back(page);
     }
     d.header_height = 45;
-    d.appearance_preset = 2;
+    d.appearance_preset = kLightAppearancePreset;
     d.slanted_headers = 0;
-    d.gradient = 1;
+    d.gradient = kSwitchOn;
     d.use_default_font = 0;
     return d;
   }
@@ -111,7 +111,7 @@ class Tables {
                     std::uint32_t play_animation) const {
     PicBoxData d;
     d.version = 2;
-    d.border = 0;
+    d.border = border::kNone;
     d.background_colour = background;
     d.draw_mode = draw_mode;
     d.play_animation = play_animation;
@@ -124,17 +124,17 @@ class Tables {
                   std::string_view caption) const {
     LabelData d;
     d.version = 2;
-    d.effect = 0;
+    d.effect = label_effect::kNone;
     d.gradient_border_width = 8;
     d.border = border;
     d.gradient_border_colours = {kGradientGrey, kWhite, kGradientGrey};
     d.text_colour = kBlack;
     d.background_colour = kWhite;
-    d.picture_mode = 1;
-    d.gradient_background_mode = 0;
+    d.picture_mode = label_picture_mode::kTiled;
+    d.gradient_background_mode = kPlainLabelBackground;
     d.gradient_background_colours = {kGradientGrey, kWhite, kGradientGrey};
     d.horizontal_alignment = alignment;
-    d.vertical_alignment = 1;
+    d.vertical_alignment = vertical_alignment::kCentre;
     d.word_wrap = word_wrap;
     if (font_pixels != 0) d.font = SongTi(font_pixels);
     d.caption = T(caption);
@@ -144,17 +144,17 @@ class Tables {
   EditBoxData KeywordBox() const {
     EditBoxData d;
     d.version = 2;
-    d.border = 1;
+    d.border = border::kSunkenEdge;
     d.text_colour = kBlack;
     d.background_colour = kWhite;
-    d.hide_selection = 0;
+    d.hide_selection = kKeepSelectionShown;
     d.max_length = 0;
     d.multi_line = 0;
-    d.scroll_bars = 0;
-    d.alignment = 0;
-    d.input_mode = 0;
+    d.scroll_bars = edit_scroll_bars::kNone;
+    d.alignment = horizontal_alignment::kLeft;
+    d.input_mode = edit_input_mode::kAnyText;
     d.password_char = '*';
-    d.case_conversion = 0;
+    d.case_conversion = edit_case_conversion::kNone;
     d.adjuster = 0;
     d.adjuster_min = 0;
     d.adjuster_max = 100;
@@ -164,13 +164,13 @@ class Tables {
     return d;
   }
 
-  // A picture button; kind 1 is a default push button.
+  // A picture button of kind kDefaultPushButton or kNormalPushButton.
   ButtonData Button(std::uint32_t kind, std::string_view picture, std::string_view caption) const {
     ButtonData d;
     d.version = 1;
     d.kind = kind;
-    d.horizontal_alignment = 1;
-    d.vertical_alignment = 1;
+    d.horizontal_alignment = horizontal_alignment::kCentre;
+    d.vertical_alignment = vertical_alignment::kCentre;
     d.picture = Picture(picture);
     d.caption = T(caption);
     return d;
@@ -180,12 +180,12 @@ class Tables {
   HyperLinkerData Link(std::string_view caption, int number) const {
     HyperLinkerData d;
     d.version = 1;
-    d.link_kind = 1;
+    d.link_kind = kWebLink;
     d.normal_colour = 0x00FF0000;
     d.visited_colour = 0x00000080;
     d.hover_colour = 0x006A240A;
     d.background_colour = kWhite;
-    d.border = 4;
+    d.border = border::kFramed;
     d.caption = T(caption);
     d.web_address = links::kHyperlinkAddresses[number - 1];
     return d;
@@ -195,11 +195,11 @@ class Tables {
     d.push_like = 0;
     d.flat = 0;
     d.caption_left = 0;
-    d.horizontal_alignment = 0;
-    d.vertical_alignment = 1;
+    d.horizontal_alignment = horizontal_alignment::kLeft;
+    d.vertical_alignment = vertical_alignment::kCentre;
     d.text_colour = kBlack;
     d.background_colour = kWhite;
-    d.checked = checked ? 1 : 0;
+    d.checked = checked ? kSwitchOn : 0;
     d.font = SongTi(font_pixels);
   }
 
@@ -224,7 +224,7 @@ class Tables {
   const AssetLoader& asset_;
 };
 
-std::vector<EventBinding> Click(links::HandlerRef handler) { return {{0, handler}}; }
+std::vector<EventBinding> Click(links::HandlerRef handler) { return {{kClickEvent, handler}}; }
 
 std::vector<ControlEntry> Controls(const Tables& t) {
   constexpr bool kTab = true;
@@ -249,9 +249,10 @@ std::vector<ControlEntry> Controls(const Tables& t) {
     {{1, 39, 0x1601003E, "超级链接框11", 430, 368, 88, 30, kNoTab}, t.Link("数码频道", 11), {}},
     {{1, 38, 0x1601003F, "超级链接框12", 534, 368, 88, 30, kNoTab}, t.Link("家装频道", 12), {}},
     {{1, 37, 0x16010041, "编辑框1", 120, 80, 384, 32, kTab}, t.KeywordBox(), {}},
-    {{1, 36, 0x16010047, "按钮1", 24, 78, 59, 46, kNoTab}, t.Button(0, "taobao_promotion.gif", "按钮"),
+    {{1, 36, 0x16010047, "按钮1", 24, 78, 59, 46, kNoTab}, t.Button(kNormalPushButton, "taobao_promotion.gif", "按钮"),
      Click(links::kOpenTaobaoPromotion)},
-    {{1, 35, 0x1601004C, "按钮2", 530, 72, 72, 63, kTab}, t.Button(1, kMagnifier, ""), Click(links::kSearchTaobao)},
+    {{1, 35, 0x1601004C, "按钮2", 530, 72, 72, 63, kTab}, t.Button(kDefaultPushButton, kMagnifier, ""),
+     Click(links::kSearchTaobao)},
     {{1, 34, 0x16010052, "选择框1", 120, 127, 80, 16, kTab}, t.CheckBox("如实描述", 14, true), {}},
     {{1, 33, 0x16010053, "选择框2", 208, 127, 80, 16, kTab}, t.CheckBox("7天退换", 14, false), {}},
     {{1, 32, 0x16010060, "选择框10", 376, 127, 80, 16, kTab}, t.CheckBox("旺旺在线", 14, false), {}},
@@ -271,18 +272,18 @@ std::vector<ControlEntry> Controls(const Tables& t) {
     {{2, 49, 0x1601000E, "图片框3", 218, 3, 196, 49, kNoTab},
      t.PicBox("jingdong_newegg_logo.bmp", desktop::kDefaultBackground, 0, 1), {}},
     {{2, 24, 0x160100A8, "编辑框2", 64, 80, 400, 32, kTab}, t.KeywordBox(), {}},
-    {{2, 23, 0x160100A9, "按钮3", 512, 72, 72, 63, kTab}, t.Button(1, kMagnifier, ""),
+    {{2, 23, 0x160100A9, "按钮3", 512, 72, 72, 63, kTab}, t.Button(kDefaultPushButton, kMagnifier, ""),
      Click(links::kSearchJingdongNewegg)},
     {{2, 22, 0x160100B0, "单选框4", 72, 120, 128, 32, kTab}, t.RadioBox("按默认排序", 15, true), {}},
     {{2, 21, 0x160100B3, "单选框6", 200, 120, 128, 32, kTab}, t.RadioBox("按价格升序", 15, false), {}},
     {{2, 20, 0x160100B4, "单选框5", 328, 120, 128, 32, kTab}, t.RadioBox("按价格降序", 15, false), {}},
-    {{2, 17, 0x160100B7, "按钮5", 88, 248, 150, 60, kTab}, t.Button(0, "jingdong_promotion.jpg", "按钮"),
+    {{2, 17, 0x160100B7, "按钮5", 88, 248, 150, 60, kTab}, t.Button(kNormalPushButton, "jingdong_promotion.jpg", "按钮"),
      Click(links::kOpenJingdongPromotion)},
     {{2, 16, 0x160100BA, "标签2", 48, 328, 240, 80, kNoTab}, t.Label(0, 0, 0, 1,
         "京东商城是中国专业的网上购物商城。百万种商品，家用电器、手机数码、电脑、服饰、钟表、化妆、母婴等十大类。京东商城承诺：所售商品100％正品行货，全国联保，机打发票，价格更实惠；支持货到付款，送货上门及POS刷卡服务，尽享安全便捷。"), {}},
     {{2, 15, 0x160100BB, "标签3", 48, 158, 504, 72, kNoTab}, t.Label(1, 16, 0, 1,
         "购物小助手帮助：您只要在上方搜索框内输入相应商品关键词，如“鼠标”等，选择下方相应条件，点击右方搜索（放大镜）按钮，即可找到相应商品。多个关键字要用空格隔开，如您要搜索“ddr3内存”，在搜索框内填入“ddr3 内存”即可。"), {}},
-    {{2, 14, 0x160100BC, "按钮6", 392, 238, 96, 96, kTab}, t.Button(0, "newegg_promotion.jpg", "按钮"),
+    {{2, 14, 0x160100BC, "按钮6", 392, 238, 96, 96, kTab}, t.Button(kNormalPushButton, "newegg_promotion.jpg", "按钮"),
      Click(links::kOpenNeweggPromotion)},
     {{2, 13, 0x160100BD, "标签4", 320, 342, 240, 80, kNoTab}, t.Label(0, 0, 0, 1,
         "新蛋网是全球领先的电脑整机、手机、数码产品、IT配件和家电百货网上购物商城。新蛋中国所有在售商品均100%正品行货，电脑电视机承诺“绝对低价，差价补偿”，提供正规发票，货到付款，满99免运费，订单24小时内出库，更快更省选新蛋。"), {}},
@@ -291,14 +292,14 @@ std::vector<ControlEntry> Controls(const Tables& t) {
     {{3, 25, 0x160100A6, "图片框2", 428, 3, 196, 49, kNoTab},
      t.PicBox("amazon_dangdang_logo.bmp", desktop::kDefaultBackground, 0, 1), {}},
     {{3, 19, 0x160100B5, "编辑框3", 72, 88, 392, 32, kTab}, t.KeywordBox(), {}},
-    {{3, 18, 0x160100B6, "按钮4", 512, 72, 72, 63, kTab}, t.Button(1, kMagnifier, ""),
+    {{3, 18, 0x160100B6, "按钮4", 512, 72, 72, 63, kTab}, t.Button(kDefaultPushButton, kMagnifier, ""),
      Click(links::kSearchAmazonDangdang)},
     {{3, 12, 0x160100C2, "选择框4", 72, 140, 240, 40, kTab}, t.CheckBox("仅搜索图书", 16, false), {}},
-    {{3, 11, 0x160100C3, "按钮7", 64, 208, 91, 91, kTab}, t.Button(0, "amazon_promotion.jpg", "按钮"),
+    {{3, 11, 0x160100C3, "按钮7", 64, 208, 91, 91, kTab}, t.Button(kNormalPushButton, "amazon_promotion.jpg", "按钮"),
      Click(links::kOpenAmazonPromotion)},
     {{3, 10, 0x160100C4, "标签5", 48, 320, 232, 80, kNoTab}, t.Label(0, 0, 0, 1,
         "卓越亚马逊网上商城，销售包括图书、音像、软件、玩具、钟表、首饰、服饰箱包、鞋靴、运动健康、化妆护理、家居、食品、手机、数码、电脑、家电等27类150多万种商品。正品保证、天天低价，货到付款，十五天内可退换货，全场一律免运费！"), {}},
-    {{3, 9, 0x160100D3, "按钮8", 416, 208, 91, 91, kTab}, t.Button(0, "dangdang_promotion.jpg", "按钮"),
+    {{3, 9, 0x160100D3, "按钮8", 416, 208, 91, 91, kTab}, t.Button(kNormalPushButton, "dangdang_promotion.jpg", "按钮"),
      Click(links::kOpenDangdangHome)},
     {{3, 8, 0x16010139, "标签12", 341, 320, 240, 72, kNoTab}, t.Label(0, 0, 0, 1,
         "当当网，全球最大的综合性网上商城，货到付款，免运费！十年品质，放心低价，近100万种商品在线热销！图书、音像、母婴、美妆、家居、服装、鞋包、数码3C等几十大类，正品行货，低至2折，安全快捷，购物轻松搞定！"), {}},
@@ -339,14 +340,14 @@ WindowToWrite MainWindowSource(const TextEncoder& text, const AssetLoader& asset
   own.common.height = 450;
   own.common.children = {kTabControl};
   own.common.flags = kFlagVisible;
-  own.common.events = {{0, links::kMainWindowCreated}};
+  own.common.events = {{kWindowCreatedEvent, links::kMainWindowCreated}};
   own.kind_data = KindDataBytes(t.Window());
   window.records.push_back(std::move(own));
 
-  // The tab control's child list: each page's controls in record order, a 0 between pages.
+  // The tab control's child list: each page's controls in record order, a separator between pages.
   std::vector<std::uint32_t> pages;
   for (int page = 1; page <= kPageCount; ++page) {
-    if (page > 1) pages.push_back(0);
+    if (page > 1) pages.push_back(kPageSeparator);
     for (const auto& control : controls) {
       if (control.at.page == page) pages.push_back(control.at.identity);
     }
@@ -362,7 +363,7 @@ WindowToWrite MainWindowSource(const TextEncoder& text, const AssetLoader& asset
     common.top = control.at.top;
     common.width = control.at.width;
     common.height = control.at.height;
-    common.parent = control.at.page == 0 ? 0 : kTabControl;
+    common.parent = control.at.page == 0 ? kWindowParent : kTabControl;
     if (control.at.identity == kTabControl) common.children = pages;
     common.flags = kFlagVisible | (control.at.tab_stop ? kFlagTabStop : 0);
     common.events = control.events;

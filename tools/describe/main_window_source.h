@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "ui/description/kind_data.h"
-#include "ui/description/writer.h"
+#include "describe/writer.h"
 
 namespace ui::description {
 

@@ -14,6 +14,7 @@ class ByteSink {
     for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
   }
   void I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
+  void U8(std::uint8_t v) { bytes_.push_back(v); }
   void U16(std::uint16_t v) {
     bytes_.push_back(static_cast<std::uint8_t>(v));
     bytes_.push_back(static_cast<std::uint8_t>(v >> 8));
