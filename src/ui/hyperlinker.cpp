@@ -12,6 +12,9 @@ namespace ui {
 using namespace desktop;
 using description::HyperLinkerData;
 
+// A hyperlink box hands its stored link kind on to OpenLinkAddress unchanged.
+static_assert(description::kEmailLink == platform::kMailLink, "the stored mail link kind is OpenLinkAddress's");
+
 HyperLinker::HyperLinker(HyperLinkerData data) : data_(std::move(data)) {}
 
 const WindowClass& HyperLinker::Class() const {

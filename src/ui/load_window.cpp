@@ -175,8 +175,8 @@ TopLevelStyles WindowStylesOf(const WindowData& data, bool has_title) {
       if (IsOn(data.maximize_button)) s.style |= WS_MAXIMIZEBOX;
     }
   }
-  if (data.version >= 2 && IsOn(data.shown_in_taskbar)) s.ex_style |= WS_EX_APPWINDOW;
-  if (data.version >= 4 && IsOn(data.always_on_top)) s.ex_style |= WS_EX_TOPMOST;
+  if (data.version >= description::kWindowTaskbarSince && IsOn(data.shown_in_taskbar)) s.ex_style |= WS_EX_APPWINDOW;
+  if (data.version >= description::kWindowOnTopSince && IsOn(data.always_on_top)) s.ex_style |= WS_EX_TOPMOST;
   if (data.start_position == start_position::kMinimized) s.style |= WS_MINIMIZE;
   if (data.start_position == start_position::kMaximized && IsResizable(border)) s.style |= WS_MAXIMIZE;
   return s;

@@ -63,6 +63,13 @@ constexpr std::uint32_t kHyperLinkerVersion = 1;
 constexpr std::uint32_t kCheckBoxVersion = 2;
 constexpr std::uint32_t kRadioBoxVersion = 1;
 
+// The window data's version that first holds each later field; older data goes without it.
+constexpr std::uint32_t kWindowTaskbarSince = 2;
+constexpr std::uint32_t kWindowShapeSince = 3;
+constexpr std::uint32_t kWindowOnTopSince = 4;
+constexpr std::uint32_t kWindowKeepTitleActiveSince = 5;
+constexpr std::uint32_t kWindowClassNameSince = 6;
+
 // The window's frame. With any value above the last one the window has no frame either.
 namespace window_border {
 constexpr std::uint32_t kNone = 0;                    // no frame and no title bar
@@ -98,12 +105,12 @@ struct WindowData {
   std::uint32_t esc_closes = 0;
   std::uint32_t f1_opens_help = 0;
   std::uint32_t help_context = 0;
-  std::uint32_t shown_in_taskbar = kSwitchOn;  // from version 2
-  std::uint32_t drag_anywhere = 0;           // from version 3
-  std::uint32_t shape = 0;                   // from version 3
-  std::uint32_t always_on_top = 0;           // from version 4
-  std::uint32_t keep_title_active = 0;       // from version 5
-  std::string class_name;                    // from version 6
+  std::uint32_t shown_in_taskbar = kSwitchOn;  // from kWindowTaskbarSince
+  std::uint32_t drag_anywhere = 0;           // from kWindowShapeSince
+  std::uint32_t shape = 0;                   // from kWindowShapeSince
+  std::uint32_t always_on_top = 0;           // from kWindowOnTopSince
+  std::uint32_t keep_title_active = 0;       // from kWindowKeepTitleActiveSince
+  std::string class_name;                    // from kWindowClassNameSince
   Bytes background_picture;
   Bytes icon;
   Bytes background_music;

@@ -108,12 +108,12 @@ void Fields(Io& io, D& d) {
   io.U32(d.esc_closes);
   io.U32(d.f1_opens_help);
   io.U32(d.help_context);
-  if (d.version >= 2) io.U32(d.shown_in_taskbar);
-  if (d.version >= 3) io.U32(d.drag_anywhere);
-  if (d.version >= 3) io.U32(d.shape);
-  if (d.version >= 4) io.U32(d.always_on_top);
-  if (d.version >= 5) io.U32(d.keep_title_active);
-  if (d.version >= 6) io.CountedText(d.class_name);
+  if (d.version >= kWindowTaskbarSince) io.U32(d.shown_in_taskbar);
+  if (d.version >= kWindowShapeSince) io.U32(d.drag_anywhere);
+  if (d.version >= kWindowShapeSince) io.U32(d.shape);
+  if (d.version >= kWindowOnTopSince) io.U32(d.always_on_top);
+  if (d.version >= kWindowKeepTitleActiveSince) io.U32(d.keep_title_active);
+  if (d.version >= kWindowClassNameSince) io.CountedText(d.class_name);
   io.CountedBlock(d.background_picture);
   io.CountedBlock(d.icon);
   io.CountedBlock(d.background_music);
