@@ -50,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EdgeCase{"Raised",
                  Edge::Raised,
-                 {{0, 0, kHighlight}, {8, 0, kHighlight}, {0, 8, kHighlight}, {9, 0, kDark}, {0, 9, kDark}, {9, 9, kDark},
-                  {1, 1, kLight}, {7, 1, kLight}, {8, 1, kShadow}, {1, 8, kShadow}, {8, 8, kShadow},
+                 {{0, 0, kHighlight}, {8, 0, kHighlight}, {0, 8, kHighlight}, {9, 0, kDark}, {0, 9, kDark},
+                  {9, 9, kDark}, {1, 1, kLight}, {7, 1, kLight}, {8, 1, kShadow}, {1, 8, kShadow}, {8, 8, kShadow},
                   {2, 2, kPaper}, {7, 7, kPaper}}},
         // A window frame: the 3-D light outside and the white line inside at the top left.
         EdgeCase{"FrameRaised",
@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"DialogModalFrame",
                  Edge::DoubleRaised,
                  {{0, 0, kLight}, {5, 0, kLight}, {0, 5, kLight}, {9, 9, kDark}, {9, 0, kDark}, {1, 1, kHighlight},
-                  {5, 1, kHighlight}, {1, 5, kHighlight}, {8, 8, kShadow}, {8, 1, kShadow}, {2, 2, kFace}, {7, 7, kFace},
-                  {2, 7, kFace}, {3, 3, kPaper}}},
+                  {5, 1, kHighlight}, {1, 5, kHighlight}, {8, 8, kShadow}, {8, 1, kShadow}, {2, 2, kFace},
+                  {7, 7, kFace}, {2, 7, kFace}, {3, 3, kPaper}}},
         EdgeCase{"Pushed",
                  Edge::Pushed,
                  {{0, 0, kFrame}, {9, 0, kFrame}, {9, 9, kFrame}, {1, 1, kShadow}, {8, 8, kShadow}, {8, 1, kShadow},

@@ -66,7 +66,8 @@ TEST(DriveUsage, EveryOptionCommandAndOutputFormIsInTheUsageAndOnThePage) {
   const std::string page = Page();
   for (const Entry& e : Entries()) {
     // The form begins a line; its meaning follows on the same line or the next.
-    EXPECT_THAT(usage, testing::AnyOf(testing::HasSubstr("\n  " + e.form + " "), testing::HasSubstr("\n  " + e.form + "\n")))
+    const std::string line_start = "\n  " + e.form;
+    EXPECT_THAT(usage, testing::AnyOf(testing::HasSubstr(line_start + " "), testing::HasSubstr(line_start + "\n")))
         << e.form;
     const std::vector<std::string> cells = FirstCells(page, e.section);
     EXPECT_NE(std::find(cells.begin(), cells.end(), e.form), cells.end()) << e.section << ": " << e.form;

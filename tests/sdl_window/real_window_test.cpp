@@ -276,7 +276,8 @@ TEST_F(RealWindowTest, IconAndTitleReachTheWindowManager) {
   const std::string xid = std::to_string(XWindowOf(main_));
   EXPECT_EQ(ChildOutput({"xprop", "-id", xid, "-notype", "-f", "_NET_WM_ICON", "32c", " = $0+\n", "_NET_WM_ICON"}),
             "_NET_WM_ICON = 2, 2, 4294901760, 0, 4278255360, 4278190335\n");
-  EXPECT_EQ(ChildOutput({"xprop", "-id", xid, "-notype", "_NET_WM_NAME"}), "_NET_WM_NAME = \"\xE7\xA6\xBE\xE6\x9C\x97\"\n");
+  EXPECT_EQ(ChildOutput({"xprop", "-id", xid, "-notype", "_NET_WM_NAME"}),
+            "_NET_WM_NAME = \"\xE7\xA6\xBE\xE6\x9C\x97\"\n");
 }
 
 }  // namespace

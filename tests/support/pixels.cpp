@@ -17,8 +17,10 @@ PixelRows Pixels(const HeadlessBackend& backend, const Window& w) {
   WindowSystem::Get().UpdateAll();
   const Rect client = w.ClientRect();
   PixelRows rows(static_cast<std::size_t>(client.Height()));
-  for (int y = 0; y < client.Height(); ++y)
-    for (int x = 0; x < client.Width(); ++x) rows[static_cast<std::size_t>(y)].push_back(backend.ClientPixel(w, {x, y}));
+  for (int y = 0; y < client.Height(); ++y) {
+    std::vector<ColorRef>& row = rows[static_cast<std::size_t>(y)];
+    for (int x = 0; x < client.Width(); ++x) row.push_back(backend.ClientPixel(w, {x, y}));
+  }
   return rows;
 }
 
