@@ -1,10 +1,9 @@
 #include "runtime/fatal_error.h"
 
-#include <iconv.h>
-
 #include <cstdio>
 #include <cstring>
 
+#include "desktop/text/gbk.h"
 #include "runtime/shell_state.h"
 
 namespace runtime {
@@ -18,25 +17,9 @@ constexpr char kCodeLabel[] = "\xb4\xed\xce\xf3\xb4\xfa\xc2\xeb\xa3\xba";
 // "错误信息："
 constexpr char kMessageLabel[] = "\xb4\xed\xce\xf3\xd0\xc5\xcf\xa2\xa3\xba";
 
-// The terminal speaks UTF-8; the text is GBK. When the conversion is not available the bytes go
-// out as they are rather than not at all.
-std::string GbkToTerminal(const std::string& gbk) {
-  iconv_t cd = iconv_open("UTF-8", "GBK");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return gbk;
-  std::string out(gbk.size() * 3 + 4, '\0');
-  char* in_ptr = const_cast<char*>(gbk.data());
-  size_t in_left = gbk.size();
-  char* out_ptr = out.data();
-  size_t out_left = out.size();
-  const size_t result = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
-  iconv_close(cd);
-  if (result == static_cast<size_t>(-1)) return gbk;
-  out.resize(out.size() - out_left);
-  return out;
-}
-
 void WriteToStandardError(const std::string& text) {
-  const std::string shown = GbkToTerminal(text);
+  // The terminal speaks UTF-8; the text is GBK.
+  const std::string shown = desktop::GbkToUtf8(text);
   std::fwrite(shown.data(), 1, shown.size(), stderr);
   std::fflush(stderr);
 }

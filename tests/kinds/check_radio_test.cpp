@@ -2,6 +2,7 @@
 // drawn, and the checked state as the kind reads it (stored back into the control's data).
 #include <gtest/gtest.h>
 
+#include "colours.h"
 #include "kind_fixture.h"
 #include "picture_bytes.h"
 #include "song_font.h"
@@ -12,8 +13,8 @@ namespace {
 
 namespace d = ui::description;
 
-constexpr ColorRef kWhite = Rgb(255, 255, 255);
-constexpr ColorRef kBlack = Rgb(0, 0, 0);
+using test_support::kWhite;
+using test_support::kBlack;
 constexpr int kOwnChecked = 10;
 
 // The settings of the window's eleven choice controls.

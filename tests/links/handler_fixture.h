@@ -8,14 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "../platform/fake_loaded_window.h"
+#include "fake_loaded_window.h"
+#include "runtime/heap.h"
 #include "links/control_ids.h"
 #include "links/program_texts.h"
 #include "platform/platform_operations.h"
 #include "platform/scripted_platform_operations.h"
 #include "runtime/heap.h"
 
-namespace testing_support {
+namespace test_support {
 
 class HandlerTest : public testing::Test {
  protected:
@@ -44,4 +45,4 @@ class HandlerTest : public testing::Test {
   std::size_t blocks_before_ = 0;
 };
 
-}  // namespace testing_support
+}  // namespace test_support

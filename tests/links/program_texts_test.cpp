@@ -11,7 +11,7 @@ namespace {
 using namespace links::control;
 using links::TaobaoFilterText;
 
-class ProgramTextsTest : public testing_support::HandlerTest {
+class ProgramTextsTest : public test_support::HandlerTest {
  protected:
   std::vector<std::string> FilterTexts() const {
     std::vector<std::string> texts;

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-namespace testing_support {
+namespace test_support {
 
 // Memory the step may take: far more than reading desktop records needs, far less than a read
 // without end would grow to.
@@ -75,4 +75,4 @@ inline std::optional<std::string> RunBounded(const std::function<std::string()>&
   return answer;
 }
 
-}  // namespace testing_support
+}  // namespace test_support

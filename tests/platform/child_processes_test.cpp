@@ -20,9 +20,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::ChildProcesses;
-using testing_support::Eventually;
-using testing_support::ProcessState;
+using test_support::ChildProcesses;
+using test_support::Eventually;
+using test_support::ProcessState;
 
 constexpr std::chrono::milliseconds kPatientWait{10000};
 
@@ -66,12 +66,12 @@ class ChildProcessesTest : public testing::Test {
   void TearDown() override {
     sigaction(SIGCHLD, &saved_sigchld_, nullptr);
     for (const ProcessState& child : ChildProcesses()) kill(child.pid, SIGKILL);
-    EXPECT_TRUE(testing_support::AllChildrenReaped());
+    EXPECT_TRUE(test_support::AllChildrenReaped());
   }
   std::string Path(const std::string& name) const { return (folder_.path() / name).string(); }
 
-  testing_support::TempFolder folder_;
-  testing_support::ScopedEnvironment environment_;
+  test_support::TempFolder folder_;
+  test_support::ScopedEnvironment environment_;
   struct sigaction saved_sigchld_ {};
 };
 
@@ -109,7 +109,7 @@ TEST_P(StartedProgramTest, HasASessionOfItsOwnAndOnlyDevNullAsStandardStreams) {
     return browser != 0;
   }));
   ProcessState state;
-  ASSERT_TRUE(testing_support::ReadProcessState(browser, &state));
+  ASSERT_TRUE(test_support::ReadProcessState(browser, &state));
   EXPECT_EQ(state.session, browser) << "not in a session of its own";
   EXPECT_EQ(state.process_group, browser);
   EXPECT_NE(state.session, getsid(0));

@@ -12,7 +12,7 @@
 
 #include "desktop/shell/child_processes.h"
 
-namespace testing_support {
+namespace test_support {
 
 // What /proc/PID/stat tells of a process.
 struct ProcessState {
@@ -83,4 +83,4 @@ inline std::vector<std::string> ReadZeroSeparated(const std::filesystem::path& f
   return words;
 }
 
-}  // namespace testing_support
+}  // namespace test_support

@@ -16,10 +16,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::AllChildrenReaped;
-using testing_support::Eventually;
-using testing_support::ReadZeroSeparated;
-using testing_support::ZombieChildren;
+using test_support::AllChildrenReaped;
+using test_support::Eventually;
+using test_support::ReadZeroSeparated;
+using test_support::ZombieChildren;
 
 // Long enough that a stand-in that ends at once is always seen ending.
 constexpr std::chrono::milliseconds kPatientWait{10000};
@@ -55,8 +55,8 @@ class LinuxShellOpenTest : public testing::Test {
     return ReadZeroSeparated(folder_.path() / record);
   }
 
-  testing_support::TempFolder folder_;
-  testing_support::ScopedEnvironment environment_;
+  test_support::TempFolder folder_;
+  test_support::ScopedEnvironment environment_;
   fs::path bin_;
 };
 

@@ -14,9 +14,9 @@ namespace {
 using platform::PropertyType;
 using platform::RawProperty;
 using platform::ReadControlProperty;
-using testing_support::FakeLoadedWindow;
-using testing_support::FatalErrorRaised;
-using testing_support::Gbk;
+using test_support::FakeLoadedWindow;
+using test_support::FatalErrorRaised;
+using test_support::Gbk;
 
 constexpr std::uint32_t kWindow = 0x52010001;
 constexpr std::uint32_t kEdit = 0x16010041;
@@ -38,7 +38,7 @@ class ReadControlPropertyTest : public testing::Test {
     return {};
   }
 
-  testing_support::ScopedFatalErrorCapture capture_;
+  test_support::ScopedFatalErrorCapture capture_;
   FakeLoadedWindow window_{kWindow};
   std::size_t blocks_before_ = 0;
 };
@@ -52,14 +52,14 @@ TEST_F(ReadControlPropertyTest, WindowNotLoadedIsFatal) {
 }
 
 TEST_F(ReadControlPropertyTest, OtherWindowIdentityIsNotLoaded) {
-  testing_support::ScopedLoadedWindow loaded(&window_);
+  test_support::ScopedLoadedWindow loaded(&window_);
   window_.SetChecked(kCheck, {1});
   EXPECT_EQ(FatalTextOfRead(kWindow + 1, kCheck, platform::kPropertyChecked),
             runtime::ComposeFatalText(Gbk("未载入欲访问窗口组件所在的窗口").c_str(), 0));
 }
 
 TEST_F(ReadControlPropertyTest, MissingPlatformWindowIsFatalForOwnPropertiesOnly) {
-  testing_support::ScopedLoadedWindow loaded(&window_);
+  test_support::ScopedLoadedWindow loaded(&window_);
   window_.AddControl(kCheck, /*window_exists=*/false);
   window_.SetCommon(kCheck, 0, {PropertyType::kInteger, 120, {}});
   EXPECT_EQ(FatalTextOfRead(kWindow, kCheck, platform::kPropertyChecked),
@@ -83,8 +83,8 @@ class RawConversionTest : public ReadControlPropertyTest,
                           public testing::WithParamInterface<ConversionCase> {};
 
 TEST_P(RawConversionTest, ConvertsByDeclaredType) {
-  testing_support::ScopedLoadedWindow loaded(&window_);
-  window_.SetOwn(kCheck, testing_support::kOwnChecked, {{GetParam().type, GetParam().raw, {}}});
+  test_support::ScopedLoadedWindow loaded(&window_);
+  window_.SetOwn(kCheck, test_support::kOwnChecked, {{GetParam().type, GetParam().raw, {}}});
   const platform::PropertyValue value = ReadControlProperty(kWindow, kCheck, platform::kPropertyChecked, -1);
   EXPECT_EQ(value.integer, GetParam().expected);
   EXPECT_EQ(value.text, nullptr);
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ConversionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ReadControlPropertyTest, OwnPropertyIsAskedByItsOwnNumberWithTheIndex) {
-  testing_support::ScopedLoadedWindow loaded(&window_);
+  test_support::ScopedLoadedWindow loaded(&window_);
   window_.SetText(kEdit, {"x"});
   platform::PropertyValue value = ReadControlProperty(kWindow, kEdit, platform::kPropertyText, -1);
   runtime::ReleaseMemory(value.text);
@@ -110,7 +110,7 @@ TEST_F(ReadControlPropertyTest, OwnPropertyIsAskedByItsOwnNumberWithTheIndex) {
 }
 
 TEST_F(ReadControlPropertyTest, EmptyTextReadsAsNoneWithoutABlock) {
-  testing_support::ScopedLoadedWindow loaded(&window_);
+  test_support::ScopedLoadedWindow loaded(&window_);
   window_.SetText(kEdit, {""});
   const std::size_t before = runtime::LiveHeapBlocks();
   const platform::PropertyValue value = ReadControlProperty(kWindow, kEdit, platform::kPropertyText, -1);
@@ -119,7 +119,7 @@ TEST_F(ReadControlPropertyTest, EmptyTextReadsAsNoneWithoutABlock) {
 }
 
 TEST_F(ReadControlPropertyTest, TextIsANewBlockEachRead) {
-  testing_support::ScopedLoadedWindow loaded(&window_);
+  test_support::ScopedLoadedWindow loaded(&window_);
   const std::string keywords = Gbk("诺基亚 手机");
   window_.SetText(kEdit, {keywords});
   const std::size_t before = runtime::LiveHeapBlocks();
@@ -136,7 +136,7 @@ TEST_F(ReadControlPropertyTest, TextIsANewBlockEachRead) {
 }
 
 TEST_F(ReadControlPropertyTest, TextAsksTheControlAfresh) {
-  testing_support::ScopedLoadedWindow loaded(&window_);
+  test_support::ScopedLoadedWindow loaded(&window_);
   window_.SetText(kEdit, {"one", "two"});
   char* first = ReadControlProperty(kWindow, kEdit, platform::kPropertyText, -1).text;
   char* second = ReadControlProperty(kWindow, kEdit, platform::kPropertyText, -1).text;
@@ -147,7 +147,7 @@ TEST_F(ReadControlPropertyTest, TextAsksTheControlAfresh) {
 }
 
 TEST_F(ReadControlPropertyTest, TextEndsAtAZeroByte) {
-  testing_support::ScopedLoadedWindow loaded(&window_);
+  test_support::ScopedLoadedWindow loaded(&window_);
   window_.SetText(kEdit, {std::string("ab\0cd", 5)});
   char* text = ReadControlProperty(kWindow, kEdit, platform::kPropertyText, -1).text;
   EXPECT_STREQ(text, "ab");
@@ -155,7 +155,7 @@ TEST_F(ReadControlPropertyTest, TextEndsAtAZeroByte) {
 }
 
 TEST_F(ReadControlPropertyTest, ControlNotInTheWindowReadsZeroAndNone) {
-  testing_support::ScopedLoadedWindow loaded(&window_);
+  test_support::ScopedLoadedWindow loaded(&window_);
   const platform::PropertyValue value = ReadControlProperty(kWindow, 0x16019999, platform::kPropertyText, -1);
   EXPECT_EQ(value.integer, 0);
   EXPECT_EQ(value.text, nullptr);
@@ -163,7 +163,7 @@ TEST_F(ReadControlPropertyTest, ControlNotInTheWindowReadsZeroAndNone) {
 }
 
 TEST_F(ReadControlPropertyTest, PropertyTheKindLacksReadsZero) {
-  testing_support::ScopedLoadedWindow loaded(&window_);
+  test_support::ScopedLoadedWindow loaded(&window_);
   window_.SetChecked(kCheck, {1});
   const platform::PropertyValue value = ReadControlProperty(kWindow, kCheck, 12, -1);
   EXPECT_EQ(value.integer, 0);
@@ -174,8 +174,8 @@ TEST_F(ReadControlPropertyTest, ALaterRegistrationOfTheSameIdentityReplacesTheEa
   FakeLoadedWindow replacement(kWindow);
   window_.SetChecked(kCheck, {0});
   replacement.SetChecked(kCheck, {1});
-  testing_support::ScopedLoadedWindow first(&window_);
-  testing_support::ScopedLoadedWindow second(&replacement);
+  test_support::ScopedLoadedWindow first(&window_);
+  test_support::ScopedLoadedWindow second(&replacement);
   EXPECT_EQ(ReadControlProperty(kWindow, kCheck, platform::kPropertyChecked, -1).integer, 1);
   EXPECT_TRUE(window_.reads().empty());
 }

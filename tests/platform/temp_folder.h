@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace testing_support {
+namespace test_support {
 
 class TempFolder {
  public:
@@ -76,4 +76,4 @@ class ScopedEnvironment {
   std::map<std::string, std::optional<std::string>> saved_;
 };
 
-}  // namespace testing_support
+}  // namespace test_support

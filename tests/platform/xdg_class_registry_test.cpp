@@ -16,7 +16,7 @@ namespace {
 using desktop::ExecToCommandLine;
 using desktop::FindDefaultWebPageHandler;
 using desktop::ReadXdgClassDefault;
-using testing_support::RunBounded;
+using test_support::RunBounded;
 
 // The XDG folders all point into a temporary tree:
 //   config/          XDG_CONFIG_HOME      sysconfig/  XDG_CONFIG_DIRS
@@ -51,8 +51,8 @@ class XdgClassRegistryTest : public testing::Test {
     return RunBounded([this, key] { return Read(key); }).value_or("<did not finish>");
   }
 
-  testing_support::TempFolder folder_;
-  testing_support::ScopedEnvironment environment_;
+  test_support::TempFolder folder_;
+  test_support::ScopedEnvironment environment_;
 };
 
 TEST_F(XdgClassRegistryTest, WebPageClassIsTheDefaultHtmlHandler) {

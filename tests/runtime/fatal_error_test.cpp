@@ -8,13 +8,13 @@
 #include <cstdio>
 #include <string>
 
-#include "../platform/fatal_error_capture.h"
-#include "../platform/gbk_text.h"
+#include "fatal_error_capture.h"
+#include "gbk_text.h"
 #include "runtime/shell_state.h"
 
 namespace {
 
-using testing_support::Gbk;
+using test_support::Gbk;
 
 struct TextCase {
   const char* name;
@@ -46,12 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
 TEST(FatalError, PresenterGetsTheTextAndTheEndHasBegun) {
-  testing_support::ScopedFatalErrorCapture capture;
+  test_support::ScopedFatalErrorCapture capture;
   ASSERT_FALSE(runtime::EndHasBegun());
   const std::string message = Gbk("未找到引发事件的窗口");
   try {
     runtime::FatalError(message.c_str(), 0);
-  } catch (const testing_support::FatalErrorRaised& raised) {
+  } catch (const test_support::FatalErrorRaised& raised) {
     EXPECT_EQ(raised.text, Gbk("运行时出错!\r\n\r\n错误信息：未找到引发事件的窗口\r\n"));
   }
   EXPECT_TRUE(runtime::EndHasBegun()) << "no event may reach a handler while the box is shown";
@@ -71,6 +71,13 @@ TEST(FatalErrorDeathTest, EndsWithMinusOneWithoutTheExitCallback) {
       testing::AllOf(testing::HasSubstr("运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n"),
                      testing::HasSubstr("framework released"),
                      testing::Not(testing::HasSubstr("exit callback ran"))));
+}
+
+// The terminal gets UTF-8 even when the message holds a byte that is no GBK character: that byte
+// alone shows as U+FFFD.
+TEST(FatalErrorDeathTest, AStrayByteInTheMessageLeavesTheRestReadable) {
+  EXPECT_EXIT(runtime::FatalError((Gbk("文件") + "\xFF").c_str(), 0), testing::ExitedWithCode(255),
+              testing::HasSubstr("运行时出错!\r\n\r\n错误信息：文件\xEF\xBF\xBD\r\n"));
 }
 
 void PresentAndReturn(const std::string&) { std::fputs("presented\n", stderr); }

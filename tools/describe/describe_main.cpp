@@ -12,7 +12,7 @@
 
 #include "describe/main_window_source.h"
 #include "describe/writer.h"
-#include "text_encoding.h"
+#include "desktop/text/gbk.h"
 #include "ui/description/stored_form.h"
 #include "ui/description/window_description.h"
 
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
 
   try {
     auto text = [](std::string_view utf8) {
-      auto gbk = tools::Utf8ToGbkStrict(utf8);
+      auto gbk = desktop::Utf8ToGbkExact(utf8);
       if (!gbk) throw std::runtime_error("text has no GBK form: " + std::string(utf8));
       return *gbk;
     };

@@ -151,10 +151,15 @@ std::string GbkToUtf8(std::string_view gbk) {
   return out;
 }
 
-std::string Utf8ToGbk(std::string_view utf8) {
-  std::string out;
+namespace {
+
+// UTF-8 into GBK through iconv. A character the code page cannot hold, and each malformed run of
+// bytes, becomes one "?"; with `stop_at_refusal` the first one ends the conversion instead, and
+// the answer is false. False as well when the conversion is not available.
+bool EncodeUtf8(std::string_view utf8, bool stop_at_refusal, std::string& out) {
+  out.clear();
   Iconv& cd = ThreadCodec().from_utf8;
-  if (!cd.ok()) return out;
+  if (!cd.ok()) return false;
   cd.Reset();
   // GBK never takes more bytes than UTF-8 for the same text, and "?" replaces at least one byte.
   out.resize(utf8.size() + 4);
@@ -173,6 +178,10 @@ std::string Utf8ToGbk(std::string_view utf8) {
       continue;
     }
     // EILSEQ (malformed, or no GBK character) or EINVAL (cut short at the end): one "?" for it.
+    if (stop_at_refusal) {
+      out.clear();
+      return false;
+    }
     const size_t skip = Utf8CharLength({in, in_left});
     in += skip;
     in_left -= skip;
@@ -187,6 +196,20 @@ std::string Utf8ToGbk(std::string_view utf8) {
     cd.Reset();
   }
   out.resize(out.size() - out_left);
+  return true;
+}
+
+}  // namespace
+
+std::string Utf8ToGbk(std::string_view utf8) {
+  std::string out;
+  EncodeUtf8(utf8, false, out);
+  return out;
+}
+
+std::optional<std::string> Utf8ToGbkExact(std::string_view utf8) {
+  std::string out;
+  if (!EncodeUtf8(utf8, true, out)) return std::nullopt;
   return out;
 }
 

@@ -11,7 +11,7 @@
 
 #include "platform/loaded_window.h"
 
-namespace testing_support {
+namespace test_support {
 
 inline constexpr int kOwnText = 0;      // edit box text
 inline constexpr int kOwnChecked = 10;  // check box / radio button checked state
@@ -119,4 +119,4 @@ class ScopedLoadedWindow {
   platform::LoadedWindow* window_;
 };
 
-}  // namespace testing_support
+}  // namespace test_support

@@ -6,7 +6,7 @@
 #include "runtime/fatal_error.h"
 #include "runtime/shell_state.h"
 
-namespace testing_support {
+namespace test_support {
 
 struct FatalErrorRaised {
   std::string text;
@@ -25,4 +25,4 @@ class ScopedFatalErrorCapture {
   ScopedFatalErrorCapture& operator=(const ScopedFatalErrorCapture&) = delete;
 };
 
-}  // namespace testing_support
+}  // namespace test_support

@@ -1,6 +1,6 @@
 #pragma once
-// A private X server for the tests of the real program, what they read back from it (windows of a
-// process, their titles, places and pixels), and xdotool to act on it.
+// A private X server for the tests that need a real display, what they read back from it (windows
+// of a process, their titles, places and pixels), and xdotool to act on it.
 #include <sys/types.h>
 
 #include <optional>
@@ -9,14 +9,17 @@
 
 #include "xvfb.h"
 
-namespace mainwindow_test {
+namespace test_support {
 
-class XDisplay {
+class XServer {
  public:
   // Starts Xvfb (1024 x 768, 24 bits) on a free display; false when it cannot run here.
   bool Start();
+  // The same, and this process's DISPLAY pointed at it (for code under test that opens the
+  // display itself).
+  bool StartAsThisProcessDisplay();
   void Stop();
-  ~XDisplay() { Stop(); }
+  ~XServer() { Stop(); }
   const std::string& Name() const { return name_; }
 
   // The viewable top-level windows of a process, topmost last.
@@ -32,33 +35,26 @@ class XDisplay {
   Geometry GeometryOf(unsigned long window);
   // 0xRRGGBB of a pixel of the window; nothing when it cannot be read.
   std::optional<unsigned long> Pixel(unsigned long window, int x, int y);
+  // Runs xdotool with these arguments on this display; its exit status.
+  int Xdotool(const std::vector<std::string>& args) const;
 
  private:
-  test_support::XvfbServer server_;
+  XvfbServer server_;
   void* display_ = nullptr;  // Display*: the connection stays open so that the server never resets
   std::string name_;
 };
 
-// Starts a program on the display with its standard error on `error_file` ("" drops it) and
-// these variables added to its environment ("NAME=value"; a PATH given here replaces the
-// inherited one).
-pid_t StartProgram(const std::vector<std::string>& argv, const std::string& display, const std::string& error_file,
-                   const std::vector<std::string>& environment = {});
-// Waits for a program's end at most `seconds`; its exit status, or -1 (then it is killed).
-int WaitForExit(pid_t pid, int seconds);
-// Runs xdotool with these arguments on the display; its exit status.
-int Xdotool(const std::vector<std::string>& args, const std::string& display);
 // Polls `condition` every 20 ms for at most `seconds`.
 template <class F>
 bool WaitUntil(F condition, double seconds);
 
-}  // namespace mainwindow_test
+}  // namespace test_support
 
 #include <chrono>
 #include <thread>
 
 template <class F>
-bool mainwindow_test::WaitUntil(F condition, double seconds) {
+bool test_support::WaitUntil(F condition, double seconds) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (std::chrono::steady_clock::now() < end) {
     if (condition()) return true;
