@@ -105,8 +105,8 @@ Window* CreateEditBox(const CreateParams& params) {
   }
   box->SetFont(font, false);
   if (box->SingleLine()) box->FrameChanged();
-  box->SendMessage(EM_LIMITTEXT, data.max_length);
-  if (data.input_mode == 2) box->SendMessage(EM_SETPASSWORDCHAR, data.password_char & 0xFF);
+  box->SetLimit(data.max_length);
+  if (data.input_mode == 2) box->SetPasswordChar(static_cast<char>(data.password_char & 0xFF));
   const long start = data.selection_start;
   box->SetSelection(start, start + data.selection_length);
   box->ScrollCaret();

@@ -88,14 +88,8 @@ Window* CreateHyperLinker(const CreateParams& params) {
   return box;
 }
 
-namespace {
-// A hyperlink box has no own property the system reads.
-std::optional<RawProperty> ReadHyperLinkerProperty(Control&, int) { return std::nullopt; }
-}  // namespace
-
+// A hyperlink box has no own property the system reads, and takes no focus.
 const KindOps kHyperLinkerKind{.type = static_cast<std::uint32_t>(description::RecordType::kHyperLinker),
-                               .create = &CreateHyperLinker,
-                               .read_property = &ReadHyperLinkerProperty,
-                               .can_take_focus = false};
+                               .create = &CreateHyperLinker};
 
 }  // namespace ui

@@ -45,7 +45,7 @@ struct KindOps {
   // above the kind's highest, or data that ends before its last field) or creation fails.
   desktop::Window* (*create)(const CreateParams& params) = nullptr;
   // The raw value of the kind's own property `own_property` (property number - 8); nothing when the
-  // kind has no such property.
+  // kind has no such property. Null for a kind without own properties.
   std::optional<RawProperty> (*read_property)(Control& control, int own_property) = nullptr;
   // Whether a control of this kind can take the focus (Tab order, page changes).
   bool can_take_focus = false;

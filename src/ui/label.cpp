@@ -207,14 +207,7 @@ Window* CreateLabel(const CreateParams& params) {
   return window;
 }
 
-namespace {
-// Labels have no own property the system reads.
-std::optional<RawProperty> ReadLabelProperty(Control&, int) { return std::nullopt; }
-}  // namespace
-
-const KindOps kLabelKind{.type = static_cast<std::uint32_t>(description::RecordType::kLabel),
-                         .create = &CreateLabel,
-                         .read_property = &ReadLabelProperty,
-                         .can_take_focus = false};
+// Labels have no own property the system reads, and take no focus.
+const KindOps kLabelKind{.type = static_cast<std::uint32_t>(description::RecordType::kLabel), .create = &CreateLabel};
 
 }  // namespace ui

@@ -14,6 +14,7 @@
 #include "desktop/window/window_system.h"
 #include "ui/description/reader.h"
 #include "ui/description/stored_form.h"
+#include "ui/description/switch_field.h"
 #include "ui/description/window_description.h"
 #include "ui/kinds.h"
 #include "ui/loaded_descriptions.h"
@@ -25,11 +26,10 @@ namespace ui {
 
 using namespace desktop;
 using description::CommonPart;
+using description::On;
 using description::WindowData;
 
 namespace {
-
-bool On(std::uint32_t value) { return value == 1; }
 
 bool IsResizable(std::uint32_t border_style) { return border_style == 1 || border_style == 3 || border_style == 5; }
 

@@ -81,14 +81,8 @@ Window* CreatePictureBox(const CreateParams& params) {
   return window;
 }
 
-namespace {
-// A picture box has no own property the system reads.
-std::optional<RawProperty> ReadPictureBoxProperty(Control&, int) { return std::nullopt; }
-}  // namespace
-
+// A picture box has no own property the system reads, and takes no focus.
 const KindOps kPicBoxKind{.type = static_cast<std::uint32_t>(description::RecordType::kPicBox),
-                          .create = &CreatePictureBox,
-                          .read_property = &ReadPictureBoxProperty,
-                          .can_take_focus = false};
+                          .create = &CreatePictureBox};
 
 }  // namespace ui

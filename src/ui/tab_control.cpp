@@ -7,6 +7,7 @@
 #include "desktop/window/window_system.h"
 #include "ui/description/reader.h"
 #include "ui/description/stored_form.h"
+#include "ui/description/switch_field.h"
 #include "ui/loaded_windows.h"
 #include "ui/main_window.h"
 
@@ -15,9 +16,9 @@ namespace ui {
 using namespace desktop;
 namespace timing = tab_hint_timing;
 
-namespace {
+using description::On;
 
-bool On(std::uint32_t value) { return value == 1; }
+namespace {
 
 // The light preset has fixed colours; the others use the stored ones.
 struct HeaderColours {
@@ -234,15 +235,11 @@ void TabControlWindow::RaiseEvent(int event) {
   app::DispatchControlEvent(control_->window_identity, control_->Identity(), event);
 }
 
-std::intptr_t TabControlWindow::OnMessage(std::uint32_t msg, std::uintptr_t wparam, std::intptr_t lparam) {
-  if (msg == TCM_GETCURSEL) {
-    // Pages that hide all controls are not counted.
-    int index = 0;
-    for (int p = 0; p < current_; ++p)
-      if (!On(data_.page_list.pages[static_cast<std::size_t>(p)].hides_all_controls)) ++index;
-    return index;
-  }
-  return Window::OnMessage(msg, wparam, lparam);
+int TabControlWindow::CurrentSelection() const {
+  int index = 0;
+  for (int p = 0; p < current_; ++p)
+    if (!On(data_.page_list.pages[static_cast<std::size_t>(p)].hides_all_controls)) ++index;
+  return index;
 }
 
 // ----- hover and hints -----
@@ -326,14 +323,8 @@ Window* CreateTabControl(const CreateParams& params) {
   return window;
 }
 
-namespace {
-// The tab control has no own property the system reads.
-std::optional<RawProperty> ReadTabControlProperty(Control&, int) { return std::nullopt; }
-}  // namespace
-
+// The tab control has no own property the system reads, and takes no focus.
 const KindOps kPageControlKind{.type = static_cast<std::uint32_t>(description::RecordType::kPageControl),
-                               .create = &CreateTabControl,
-                               .read_property = &ReadTabControlProperty,
-                               .can_take_focus = false};
+                               .create = &CreateTabControl};
 
 }  // namespace ui

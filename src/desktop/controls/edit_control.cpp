@@ -282,6 +282,7 @@ void EditControl::SelectAll() {
   OfferSelection();
 }
 
+// The platform's edit messages, each a call of the typed method of the same meaning.
 std::intptr_t EditControl::OnMessage(std::uint32_t msg, std::uintptr_t wparam, std::intptr_t lparam) {
   switch (msg) {
     case EM_GETSEL: {
