@@ -81,11 +81,7 @@ Window* CreateHyperLinker(const CreateParams& params) {
   if (!data) return nullptr;
   std::string caption = data->caption;
   const std::uint32_t border = data->border;
-  Window* box = Window::Create(std::make_unique<HyperLinker>(std::move(*data)), params.parent, params.rect,
-                               WS_CHILD | WS_CLIPSIBLINGS | params.common_styles, 0, std::move(caption), params.id);
-  if (box == nullptr) return nullptr;
-  ApplyBorder(*box, border);
-  return box;
+  return CreateBorderedControl(std::make_unique<HyperLinker>(std::move(*data)), params, std::move(caption), border);
 }
 
 // A hyperlink box has no own property the system reads, and takes no focus.

@@ -199,12 +199,7 @@ Window* CreateLabel(const CreateParams& params) {
   if (!data) return nullptr;
   std::string caption = data->caption;
   const std::uint32_t border = data->border;
-  Window* window = Window::Create(std::make_unique<LabelWindow>(std::move(*data)), params.parent, params.rect,
-                                  WS_CHILD | WS_CLIPSIBLINGS | params.common_styles, 0, std::move(caption),
-                                  params.id);
-  if (window == nullptr) return nullptr;
-  ApplyBorder(*window, border);
-  return window;
+  return CreateBorderedControl(std::make_unique<LabelWindow>(std::move(*data)), params, std::move(caption), border);
 }
 
 // Labels have no own property the system reads, and take no focus.

@@ -74,11 +74,7 @@ Window* CreatePictureBox(const CreateParams& params) {
   std::optional<description::PicBoxData> data = description::ParsePicBoxData(params.kind_data);
   if (!data) return nullptr;
   const std::uint32_t border = data->border;
-  Window* window = Window::Create(std::make_unique<PictureBoxWindow>(std::move(*data)), params.parent, params.rect,
-                                  WS_CHILD | WS_CLIPSIBLINGS | params.common_styles, 0, {}, params.id);
-  if (window == nullptr) return nullptr;
-  ApplyBorder(*window, border);
-  return window;
+  return CreateBorderedControl(std::make_unique<PictureBoxWindow>(std::move(*data)), params, {}, border);
 }
 
 // A picture box has no own property the system reads, and takes no focus.
