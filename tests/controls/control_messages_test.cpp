@@ -1,8 +1,13 @@
 // The platform's messages to the controls: each is the typed method of the same meaning, seen
 // through the typed getters afterwards. A window given a font by its address shares the font.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "desktop/controls/check_box.h"
 #include "desktop/controls/edit_control.h"
@@ -41,50 +46,54 @@ struct MessageCase {
   std::intptr_t lparam;
   Arg arg;
   std::intptr_t answer;
-  // The typed state afterwards. The check box starts checked, with a bitmap, in the default font,
-  // never clicked; the edit control holds "abcdef" with nothing selected; the tab is on page 2.
-  const char* state;
+  // What the typed getters report differently afterwards, as "name value" pairs; empty for a
+  // message that changes nothing.
+  const char* changes;
 };
 
+// The state each control starts in: the check box checked, with a bitmap, in the default font,
+// never clicked; the edit control holding "abcdef" with nothing selected; the tab on page 2.
+constexpr char kButtonStart[] = "check 1 pushed 0 image 0 clicks 0 style 0003 font default";
+constexpr char kEditStart[] = "text abcdef sel 0-0 limit 32766 password 0 read-only 0";
+constexpr char kTabStart[] = "selection 2 text tabs";
+
+// `start` with the values of the pairs in `changes` put in place of its own.
+std::string WithChanges(std::string_view start, std::string_view changes) {
+  std::istringstream in{std::string(start)};
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (std::string name, value; in >> name >> value;) pairs.emplace_back(name, value);
+  std::istringstream changed{std::string(changes)};
+  for (std::string name, value; changed >> name >> value;) {
+    auto it = std::find_if(pairs.begin(), pairs.end(), [&](const auto& p) { return p.first == name; });
+    EXPECT_NE(it, pairs.end()) << "no " << name << " in the state";
+    if (it != pairs.end()) it->second = value;
+  }
+  std::string out;
+  for (const auto& [name, value] : pairs) out += (out.empty() ? "" : " ") + name + " " + value;
+  return out;
+}
+
 const MessageCase kCases[] = {
-    {"BM_GETCHECK", Target::kCheckBox, BM_GETCHECK, 0, 0, Arg::kNone, BST_CHECKED,
-     "check 1 pushed 0 image 0 clicks 0 style 0003 font default"},
-    {"BM_SETCHECK", Target::kCheckBox, BM_SETCHECK, BST_UNCHECKED, 0, Arg::kNone, 0,
-     "check 0 pushed 0 image 0 clicks 0 style 0003 font default"},
-    {"BM_SETCHECK cut to the highest state", Target::kCheckBox, BM_SETCHECK, BST_INDETERMINATE, 0, Arg::kNone, 0,
-     "check 1 pushed 0 image 0 clicks 0 style 0003 font default"},
-    {"BM_SETSTATE", Target::kCheckBox, BM_SETSTATE, 1, 0, Arg::kNone, 0,
-     "check 1 pushed 1 image 0 clicks 0 style 0003 font default"},
-    {"BM_GETSTATE", Target::kCheckBox, BM_GETSTATE, 0, 0, Arg::kNone, BST_CHECKED,
-     "check 1 pushed 0 image 0 clicks 0 style 0003 font default"},
+    {"BM_GETCHECK", Target::kCheckBox, BM_GETCHECK, 0, 0, Arg::kNone, BST_CHECKED, ""},
+    {"BM_SETCHECK", Target::kCheckBox, BM_SETCHECK, BST_UNCHECKED, 0, Arg::kNone, 0, "check 0"},
+    {"BM_SETCHECK cut to the highest state", Target::kCheckBox, BM_SETCHECK, BST_INDETERMINATE, 0, Arg::kNone, 0, ""},
+    {"BM_SETSTATE", Target::kCheckBox, BM_SETSTATE, 1, 0, Arg::kNone, 0, "pushed 1"},
+    {"BM_GETSTATE", Target::kCheckBox, BM_GETSTATE, 0, 0, Arg::kNone, BST_CHECKED, ""},
     {"BM_SETSTYLE keeps the window styles", Target::kCheckBox, BM_SETSTYLE, BS_AUTOCHECKBOX | BS_FLAT, 0, Arg::kNone, 0,
-     "check 1 pushed 0 image 0 clicks 0 style 8003 font default"},
-    {"BM_CLICK", Target::kCheckBox, BM_CLICK, 0, 0, Arg::kNone, 0,
-     "check 0 pushed 0 image 0 clicks 1 style 0003 font default"},
-    {"BM_SETIMAGE an icon", Target::kCheckBox, BM_SETIMAGE, IMAGE_ICON, 0, Arg::kIcon, 1,
-     "check 1 pushed 0 image 1 clicks 0 style 0003 font default"},
-    {"BM_SETIMAGE none", Target::kCheckBox, BM_SETIMAGE, IMAGE_BITMAP, 0, Arg::kNone, 1,
-     "check 1 pushed 0 image -1 clicks 0 style 0003 font default"},
-    {"BM_GETIMAGE of another type", Target::kCheckBox, BM_GETIMAGE, IMAGE_ICON, 0, Arg::kNone, 0,
-     "check 1 pushed 0 image 0 clicks 0 style 0003 font default"},
-    {"WM_SETFONT", Target::kCheckBox, WM_SETFONT, 0, 0, Arg::kFont, 0,
-     "check 1 pushed 0 image 0 clicks 0 style 0003 font given"},
-    {"WM_SETTEXT", Target::kEdit, WM_SETTEXT, 0, 0, Arg::kText, 1,
-     "text xyz sel 0-0 limit 32766 password 0 read-only 0"},
-    {"WM_GETTEXTLENGTH", Target::kEdit, WM_GETTEXTLENGTH, 0, 0, Arg::kNone, 6,
-     "text abcdef sel 0-0 limit 32766 password 0 read-only 0"},
-    {"EM_SETSEL", Target::kEdit, EM_SETSEL, 4, 1, Arg::kNone, 0,
-     "text abcdef sel 1-4 limit 32766 password 0 read-only 0"},
-    {"EM_LIMITTEXT", Target::kEdit, EM_LIMITTEXT, 5, 0, Arg::kNone, 0,
-     "text abcdef sel 0-0 limit 5 password 0 read-only 0"},
-    {"EM_SETPASSWORDCHAR", Target::kEdit, EM_SETPASSWORDCHAR, '#', 0, Arg::kNone, 0,
-     "text abcdef sel 0-0 limit 32766 password # read-only 0"},
-    {"EM_SETREADONLY", Target::kEdit, EM_SETREADONLY, 1, 0, Arg::kNone, 1,
-     "text abcdef sel 0-0 limit 32766 password 0 read-only 1"},
-    {"TCM_GETCURSEL", Target::kTab, TCM_GETCURSEL, 0, 0, Arg::kNone, 2,
-     "selection 2 text tabs"},
-    {"WM_GETTEXTLENGTH to a tab control", Target::kTab, WM_GETTEXTLENGTH, 0, 0, Arg::kNone, 4,
-     "selection 2 text tabs"},
+     "style 8003"},
+    {"BM_CLICK", Target::kCheckBox, BM_CLICK, 0, 0, Arg::kNone, 0, "check 0 clicks 1"},
+    {"BM_SETIMAGE an icon", Target::kCheckBox, BM_SETIMAGE, IMAGE_ICON, 0, Arg::kIcon, 1, "image 1"},
+    {"BM_SETIMAGE none", Target::kCheckBox, BM_SETIMAGE, IMAGE_BITMAP, 0, Arg::kNone, 1, "image -1"},
+    {"BM_GETIMAGE of another type", Target::kCheckBox, BM_GETIMAGE, IMAGE_ICON, 0, Arg::kNone, 0, ""},
+    {"WM_SETFONT", Target::kCheckBox, WM_SETFONT, 0, 0, Arg::kFont, 0, "font given"},
+    {"WM_SETTEXT", Target::kEdit, WM_SETTEXT, 0, 0, Arg::kText, 1, "text xyz"},
+    {"WM_GETTEXTLENGTH", Target::kEdit, WM_GETTEXTLENGTH, 0, 0, Arg::kNone, 6, ""},
+    {"EM_SETSEL", Target::kEdit, EM_SETSEL, 4, 1, Arg::kNone, 0, "sel 1-4"},
+    {"EM_LIMITTEXT", Target::kEdit, EM_LIMITTEXT, 5, 0, Arg::kNone, 0, "limit 5"},
+    {"EM_SETPASSWORDCHAR", Target::kEdit, EM_SETPASSWORDCHAR, '#', 0, Arg::kNone, 0, "password #"},
+    {"EM_SETREADONLY", Target::kEdit, EM_SETREADONLY, 1, 0, Arg::kNone, 1, "read-only 1"},
+    {"TCM_GETCURSEL", Target::kTab, TCM_GETCURSEL, 0, 0, Arg::kNone, 2, ""},
+    {"WM_GETTEXTLENGTH to a tab control", Target::kTab, WM_GETTEXTLENGTH, 0, 0, Arg::kNone, 4, ""},
 };
 
 class ControlMessages : public ControlsTest {
@@ -125,21 +134,22 @@ TEST_F(ControlMessages, EachMessageIsTheTypedCallOfTheSameMeaning) {
         box->SetCheckState(BST_CHECKED);
         box->SetImage(&bitmap);
         EXPECT_EQ(box->SendMessage(c.msg, wparam, lparam), c.answer);
-        EXPECT_EQ(ButtonState(*box), c.state);
+        EXPECT_EQ(ButtonState(*box), WithChanges(kButtonStart, c.changes));
         box->Destroy();
         break;
       }
       case Target::kEdit: {
         EditControl* edit = Make<EditControl>(ES_AUTOHSCROLL, Rect::FromSize(10, 40, 100, 20), "abcdef");
         EXPECT_EQ(edit->SendMessage(c.msg, wparam, lparam), c.answer);
-        EXPECT_EQ(EditState(*edit), c.state);
+        EXPECT_EQ(EditState(*edit), WithChanges(kEditStart, c.changes));
         edit->Destroy();
         break;
       }
       case Target::kTab: {
         FixedTab* tab = Make<FixedTab>(0, Rect::FromSize(10, 70, 100, 50), "tabs");
         EXPECT_EQ(tab->SendMessage(c.msg, wparam, lparam), c.answer);
-        EXPECT_EQ("selection " + std::to_string(tab->CurrentSelection()) + " text " + tab->Text(), c.state);
+        EXPECT_EQ("selection " + std::to_string(tab->CurrentSelection()) + " text " + tab->Text(),
+                  WithChanges(kTabStart, c.changes));
         tab->Destroy();
         break;
       }

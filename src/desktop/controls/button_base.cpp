@@ -173,6 +173,7 @@ std::intptr_t ButtonBase::OnMessage(std::uint32_t msg, std::uintptr_t wparam, st
       if (static_cast<int>(wparam) != ImageType()) return 0;
       return reinterpret_cast<std::intptr_t>(Image());
     case BM_SETIMAGE: {
+      // The type the sender names is the picture's own kind, which the picture already carries.
       const bool had = Image() != nullptr;
       SetImage(reinterpret_cast<const Picture*>(lparam));
       return had ? 1 : 0;

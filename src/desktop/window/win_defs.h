@@ -105,7 +105,7 @@ enum : std::uint32_t {
   BM_SETSTYLE = 0x00F4,
   BM_CLICK = 0x00F5,
   BM_GETIMAGE = 0x00F6,
-  BM_SETIMAGE = 0x00F7,  // wparam: IMAGE_BITMAP or IMAGE_ICON, lparam: const Picture*
+  BM_SETIMAGE = 0x00F7,  // wparam: IMAGE_BITMAP or IMAGE_ICON (the picture's own), lparam: const Picture*
   TCM_GETCURSEL = 0x130B,
 };
 
