@@ -26,4 +26,13 @@ void ApplyBorder(Window& window, std::uint32_t border) {
   window.FrameChanged();
 }
 
+Window* CreateBorderedControl(std::unique_ptr<Window> window, const CreateParams& params, std::string caption,
+                              std::uint32_t border) {
+  Window* created = Window::Create(std::move(window), params.parent, params.rect,
+                                   WS_CHILD | WS_CLIPSIBLINGS | params.common_styles, 0, std::move(caption), params.id);
+  if (created == nullptr) return nullptr;
+  ApplyBorder(*created, border);
+  return created;
+}
+
 }  // namespace ui

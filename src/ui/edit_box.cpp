@@ -1,5 +1,6 @@
 #include "ui/edit_box.h"
 
+#include "platform/read_control_property.h"
 #include "ui/border_styles.h"
 #include "ui/control_fonts.h"
 #include "ui/description/reader.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr char kWu[] = "\xCE\xE2";  // 吴, the tallest character the least height allows for
 constexpr char kW[] = "W";          // the band is one line of this character high
-constexpr int kOwnText = 0;
+constexpr int kOwnText = platform::kPropertyText - platform::kFirstOwnProperty;
 
 }  // namespace
 
@@ -112,8 +113,8 @@ Window* CreateEditBox(const CreateParams& params) {
   }
   box->SetFont(font, false);
   if (box->SingleLine()) box->FrameChanged();
-  box->SendMessage(EM_LIMITTEXT, data.max_length);
-  if (data.input_mode == edit_input_mode::kPassword) box->SendMessage(EM_SETPASSWORDCHAR, data.password_char & 0xFF);
+  box->SetLimit(data.max_length);
+  if (data.input_mode == edit_input_mode::kPassword) box->SetPasswordChar(static_cast<char>(data.password_char & 0xFF));
   const long start = data.selection_start;
   box->SetSelection(start, start + data.selection_length);
   box->ScrollCaret();

@@ -201,22 +201,10 @@ Window* CreateLabel(const CreateParams& params) {
   if (!data) return nullptr;
   std::string caption = data->caption;
   const std::uint32_t border = data->border;
-  Window* window = Window::Create(std::make_unique<LabelWindow>(std::move(*data)), params.parent, params.rect,
-                                  WS_CHILD | WS_CLIPSIBLINGS | params.common_styles, 0, std::move(caption),
-                                  params.id);
-  if (window == nullptr) return nullptr;
-  ApplyBorder(*window, border);
-  return window;
+  return CreateBorderedControl(std::make_unique<LabelWindow>(std::move(*data)), params, std::move(caption), border);
 }
 
-namespace {
-// Labels have no own property the system reads.
-std::optional<RawProperty> ReadLabelProperty(Control&, int) { return std::nullopt; }
-}  // namespace
-
-const KindOps kLabelKind{.type = static_cast<std::uint32_t>(description::RecordType::kLabel),
-                         .create = &CreateLabel,
-                         .read_property = &ReadLabelProperty,
-                         .can_take_focus = false};
+// Labels have no own property the system reads, and take no focus.
+const KindOps kLabelKind{.type = static_cast<std::uint32_t>(description::RecordType::kLabel), .create = &CreateLabel};
 
 }  // namespace ui

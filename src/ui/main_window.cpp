@@ -4,6 +4,7 @@
 #include <cctype>
 #include <tuple>
 
+#include "desktop/controls/button_base.h"
 #include "desktop/text/gbk.h"
 #include "desktop/window/window_system.h"
 #include "ui/description/stored_form.h"
@@ -179,7 +180,7 @@ bool MainWindow::HandleEnter(const KeyEvent& key, Control* focused) {
     const unsigned code = focused->window->GetDialogCode(&key);
     if ((code & DLGC_WANTALLKEYS) != 0) return false;
     if ((code & DLGC_DEFPUSHBUTTON) != 0 && focused->window->IsEnabledInTree()) {
-      focused->window->SendMessage(BM_CLICK);
+      if (auto* button = dynamic_cast<ButtonBase*>(focused->window)) button->Click();
       return true;
     }
   }
@@ -206,7 +207,7 @@ bool MainWindow::HandleMnemonic(char character) {
       return true;
     }
     if (choice) w->SetFocus();
-    w->SendMessage(BM_CLICK);
+    if (auto* clicked = dynamic_cast<ButtonBase*>(w)) clicked->Click();
     return true;
   }
   return false;

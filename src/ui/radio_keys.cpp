@@ -75,10 +75,11 @@ bool HandleRadioArrowKey(Window* focused, const KeyEvent& key) {
 
   // Only the radio buttons that are shown lose their check: a hidden page keeps its own choice.
   for (Window* sibling : parent->Children()) {
-    if (sibling->IsShown() && (sibling->GetDialogCode(nullptr) & DLGC_RADIOBUTTON) != 0)
-      sibling->SendMessage(BM_SETCHECK, BST_UNCHECKED);
+    auto* radio = dynamic_cast<ButtonBase*>(sibling);
+    if (radio != nullptr && radio->IsShown() && (radio->GetDialogCode(nullptr) & DLGC_RADIOBUTTON) != 0)
+      radio->SetCheckState(BST_UNCHECKED);
   }
-  target->window->SendMessage(BM_SETCHECK, BST_CHECKED);
+  if (auto* radio = dynamic_cast<ButtonBase*>(target->window)) radio->SetCheckState(BST_CHECKED);
 
   const std::uint32_t window_identity = main->Identity();
   const std::uint32_t target_identity = target->Identity();

@@ -16,6 +16,7 @@ using namespace desktop;
 using description::IsOn;
 namespace timing = tab_hint_timing;
 
+
 namespace {
 
 // The light preset has fixed colours; the others use the stored ones.
@@ -233,15 +234,11 @@ void TabControlWindow::RaiseEvent(int event) {
   RaiseControlEvent(control_->window_identity, control_->Identity(), event);
 }
 
-std::intptr_t TabControlWindow::OnMessage(std::uint32_t msg, std::uintptr_t wparam, std::intptr_t lparam) {
-  if (msg == TCM_GETCURSEL) {
-    // Pages that hide all controls are not counted.
-    int index = 0;
-    for (int p = 0; p < current_; ++p)
-      if (!IsOn(data_.page_list.pages[static_cast<std::size_t>(p)].hides_all_controls)) ++index;
-    return index;
-  }
-  return Window::OnMessage(msg, wparam, lparam);
+int TabControlWindow::CurrentSelection() const {
+  int index = 0;
+  for (int p = 0; p < current_; ++p)
+    if (!IsOn(data_.page_list.pages[static_cast<std::size_t>(p)].hides_all_controls)) ++index;
+  return index;
 }
 
 // ----- hover and hints -----
@@ -325,14 +322,8 @@ Window* CreateTabControl(const CreateParams& params) {
   return window;
 }
 
-namespace {
-// The tab control has no own property the system reads.
-std::optional<RawProperty> ReadTabControlProperty(Control&, int) { return std::nullopt; }
-}  // namespace
-
+// The tab control has no own property the system reads, and takes no focus.
 const KindOps kPageControlKind{.type = static_cast<std::uint32_t>(description::RecordType::kPageControl),
-                               .create = &CreateTabControl,
-                               .read_property = &ReadTabControlProperty,
-                               .can_take_focus = false};
+                               .create = &CreateTabControl};
 
 }  // namespace ui
