@@ -62,6 +62,10 @@ class WindowSystem {
   void RunModal(Window* dialog);
   void PostQuit(int code);
   bool QuitPosted() const;
+  // Runs `task` from the loop (the main loop's or a modal one) once the input waiting now is
+  // handled: work asked for from inside a wait source (a click asked over the accessibility bus)
+  // must not run inside that source's call, since it may open a message box or start a process.
+  void PostTask(std::function<void()> task);
   int QuitCode() const;
 
   // Input from the backend; the loop calls this, and tests may too.
@@ -155,6 +159,8 @@ class WindowSystem {
   bool painting_ = false;
   bool quit_posted_ = false;
   int quit_code_ = 0;
+  std::vector<std::function<void()>> posted_tasks_;
+  void RunPostedTasks();
   std::optional<std::uint64_t> idle_wake_at_;  // RequestIdleAfter
 };
 
