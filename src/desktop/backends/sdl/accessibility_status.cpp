@@ -43,7 +43,11 @@ std::string ProgramFolder() {
 
 class StatusWatch : public WaitSource {
  public:
-  bool Start() {
+  // The connection is made at the first wait, when the first frame has been drawn: the bus's
+  // handshake (a few round trips) then costs the start-up nothing.
+  void Start() { AddWaitSource(this); }
+
+  bool Connect() {
     const std::string address = SessionBusAddress();
     if (address.empty()) return false;
     DBusError error;
@@ -60,13 +64,12 @@ class StatusWatch : public WaitSource {
     dbus_bus_add_match(connection_, rule.c_str(), nullptr);  // no reply awaited
     dbus_connection_add_filter(connection_, &StatusWatch::Filter, this, nullptr);
     AskStatus();
-    AddWaitSource(this);
     return true;
   }
 
   void Close() {
-    if (connection_ == nullptr) return;
     RemoveWaitSource(this);
+    if (connection_ == nullptr) return;
     dbus_connection_close(connection_);
     dbus_connection_unref(connection_);
     connection_ = nullptr;
@@ -74,6 +77,10 @@ class StatusWatch : public WaitSource {
 
   void Prepare(std::vector<pollfd>& fds, int& timeout_ms) override {
     (void)timeout_ms;
+    if (!connect_tried_) {
+      connect_tried_ = true;
+      if (!Connect()) return;
+    }
     int fd = -1;
     if (connection_ != nullptr && dbus_connection_get_unix_fd(connection_, &fd)) fds.push_back({fd, POLLIN, 0});
   }
@@ -182,6 +189,7 @@ class StatusWatch : public WaitSource {
 
  private:
   DBusConnection* connection_ = nullptr;
+  bool connect_tried_ = false;
   bool want_module_ = false;
   void* module_ = nullptr;
   bool load_failed_ = false;
