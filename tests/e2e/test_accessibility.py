@@ -230,7 +230,7 @@ class Accessibility(x_session.ProgramTestCase):
             (lambda: editable.setTextContents("鼠标垫"), "鼠标垫"),
             (lambda: editable.insertText(2, "x", 1), "鼠标x垫"),
             (lambda: editable.deleteText(0, 2), "x垫"),
-            (lambda: editable.insertText(2, "€", 1), "x垫?"),  # a character GBK lacks
+            (lambda: editable.insertText(2, "😀", 1), "x垫?"),  # a character GBK lacks
         ]
         for edit, after in steps:
             edit()

@@ -279,6 +279,7 @@ bool WindowSystem::PumpPending() {
   Backend& backend = GetBackend();
   InputEvent event;
   while (!quit_posted_ && backend.WaitEvent(event, 0)) Dispatch(event);
+  if (!quit_posted_) RunPostedTasks();
   if (!quit_posted_) FireDueTimers();
   UpdateAll();
   CollectDestroyed();

@@ -56,7 +56,7 @@ class WindowSystem {
   // Asks the loop to run its idle work again at the latest `ms` from now, even when no input
   // comes (idle work that waits on something outside the program, such as a started process).
   void RequestIdleAfter(int ms);
-  // Handles input already waiting (and due timers) without sleeping; true when the quit message came.
+  // Handles input already waiting, posted tasks and due timers without sleeping; true when the quit message came.
   bool PumpPending();
   // Runs a nested loop until `dialog` is destroyed (modal message box, popup menu).
   void RunModal(Window* dialog);

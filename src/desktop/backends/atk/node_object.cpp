@@ -217,7 +217,14 @@ void SetTextContents(AtkEditableText* e, const gchar* text) {
 void InsertText(AtkEditableText* e, const gchar* text, gint length, gint* position) {
   Node* n = NodeOf(ATK_OBJECT(e));
   if (n == nullptr || position == nullptr) return;
-  const std::string s = length < 0 ? std::string(text) : std::string(text, static_cast<size_t>(length));
+  // ATK counts `length` in bytes, clients often in characters: a text of exactly that many
+  // characters is taken whole; otherwise it is cut there, never inside a character.
+  std::string s(text);
+  if (length >= 0 && g_utf8_strlen(text, -1) != length && static_cast<size_t>(length) < s.size()) {
+    const gchar* end = text + length;
+    if (!g_utf8_validate(text, length, nullptr)) end = g_utf8_find_prev_char(text, end);
+    s.assign(text, end != nullptr ? static_cast<size_t>(end - text) : 0);
+  }
   TreeOf(ATK_OBJECT(e))->Host().ReplaceText(n->facts.id, *position, *position, s);
   *position += static_cast<gint>(g_utf8_strlen(s.c_str(), -1));
 }
