@@ -41,7 +41,9 @@ def enter_private_session():
     # The session's own runtime folder, so nothing reaches the user's bus through its socket.
     runtime = tempfile.mkdtemp(prefix="shopassist-e2e-a11y.")
     env["XDG_RUNTIME_DIR"] = runtime
-    code = subprocess.run(["dbus-run-session", "--", python, *sys.argv], env=env).returncode
+    # pyatspi still uses the client library's older names; what python says of them is noise.
+    command = ["dbus-run-session", "--", python, "-W", "ignore::DeprecationWarning", *sys.argv]
+    code = subprocess.run(command, env=env).returncode
     shutil.rmtree(runtime, ignore_errors=True)
     raise SystemExit(code)
 

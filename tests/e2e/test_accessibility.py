@@ -3,14 +3,11 @@ technology asks; then the window's tree with roles, names and states on each pag
 through the accessibility interfaces alone, and the events a screen reader follows."""
 
 import time
-import warnings
 
 import accessibility_session
 
 accessibility_session.enter_private_session()
 
-# pyatspi still uses the client library's older names; what it says of them is noise here.
-warnings.filterwarnings("ignore", category=DeprecationWarning)
 import addresses as a  # noqa: E402
 import pyatspi  # noqa: E402
 from gi.repository import GLib  # noqa: E402
@@ -242,6 +239,24 @@ class Accessibility(x_session.ProgramTestCase):
         self.assertEqual([action.getName(i) for i in range(action.nActions)], ["jump"])
         action.doAction(0)
         self.assertEqual(app.wait_for_calls(1), [[a.HYPERLINKS["超级链接框1"]]])
+
+    def test_the_tree_keeps_answering_while_a_menu_runs_its_own_loop(self):
+        app, tree = self.start_read()
+        _, tabs = self.page_tabs(tree)
+        entry = next(n for n in walk(tabs[0]) if n.getRoleName() == "entry")
+        x, y = x_session.CENTRES["编辑框1"]
+        app.server.xdotool("mousemove", app.origin[0] + x, app.origin[1] + y, "click", "3")
+
+        def menu():
+            return next((tree.getChildAtIndex(i) for i in range(tree.childCount)
+                         if tree.getChildAtIndex(i) is not None
+                         and tree.getChildAtIndex(i).getRoleName() == "menu"), None)
+        self.assertIsNotNone(x_session.wait_until(menu, 5), "the edit menu never appeared in the tree")
+        # Inside the menu's loop, requests are still carried out.
+        entry.queryEditableText().setTextContents("键盘")
+        self.assertTrue(x_session.wait_until(lambda: entry.queryText().getText(0, -1) == "键盘", 5))
+        app.key("Escape")
+        self.assertTrue(x_session.wait_until(lambda: menu() is None, 5), "the menu stayed in the tree")
 
     # ----- events -----
 
