@@ -31,7 +31,7 @@ std::string SessionBusAddress() {
   return "unix:path=" + socket;
 }
 
-// The folder of the running program, where the module is installed beside it.
+// The folder of the running program, which the module's place is found from.
 std::string ProgramFolder() {
   char path[4096];
   const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
@@ -161,11 +161,17 @@ class StatusWatch : public WaitSource {
   void LoadModule() {
     want_module_ = false;
     if (module_ != nullptr || load_failed_) return;
-    const std::string file = ProgramFolder() + kModuleFile;
-    module_ = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Beside the program in the build, in the private library folder once installed.
+    for (const char* folder : {"", "../lib/shopassist/"}) {
+      const std::string file = ProgramFolder() + folder + kModuleFile;
+      if (access(file.c_str(), R_OK) != 0) continue;
+      module_ = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+      break;
+    }
     if (module_ == nullptr) {
       load_failed_ = true;
-      std::fprintf(stderr, "shopassist: no accessibility: %s\n", dlerror());
+      const char* why = dlerror();
+      std::fprintf(stderr, "shopassist: no accessibility module: %s\n", why != nullptr ? why : kModuleFile);
       return;
     }
     using Start = bool (*)(AccessibleHost*);
