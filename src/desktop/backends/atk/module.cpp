@@ -162,18 +162,8 @@ class ModuleTree : public Tree, public desktop::WaitSource {
     AtkObject* o = n.object;
     if (n.facts.name != before.name) g_object_notify(G_OBJECT(o), "accessible-name");
     const std::uint32_t changed = n.facts.states ^ before.states;
-    struct Pair {
-      std::uint32_t bit;
-      AtkStateType state;
-    };
-    static constexpr Pair kStates[] = {
-        {desktop::kStateChecked, ATK_STATE_CHECKED}, {desktop::kStateSelected, ATK_STATE_SELECTED},
-        {desktop::kStateShowing, ATK_STATE_SHOWING}, {desktop::kStateVisible, ATK_STATE_VISIBLE},
-        {desktop::kStateEnabled, ATK_STATE_ENABLED}, {desktop::kStateEnabled, ATK_STATE_SENSITIVE},
-        {desktop::kStateActive, ATK_STATE_ACTIVE},   {desktop::kStateFocused, ATK_STATE_FOCUSED},
-    };
-    for (const Pair& p : kStates)
-      if ((changed & p.bit) != 0) atk_object_notify_state_change(o, p.state, (n.facts.states & p.bit) != 0);
+    for (const StateMapping& m : StateMappings())
+      if ((changed & m.bit) != 0) atk_object_notify_state_change(o, m.state, (n.facts.states & m.bit) != 0);
     if ((changed & desktop::kStateFocused) != 0 && (n.facts.states & desktop::kStateFocused) != 0) {
       G_GNUC_BEGIN_IGNORE_DEPRECATIONS
       atk_focus_tracker_notify(o);

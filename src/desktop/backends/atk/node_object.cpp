@@ -68,22 +68,8 @@ AtkStateSet* RefStateSet(AtkObject* o) {
     atk_state_set_add_state(set, ATK_STATE_DEFUNCT);
     return set;
   }
-  const std::uint32_t s = n->facts.states;
-  struct Pair {
-    std::uint32_t bit;
-    AtkStateType state;
-  };
-  static constexpr Pair kStates[] = {
-      {desktop::kStateFocused, ATK_STATE_FOCUSED},     {desktop::kStateFocusable, ATK_STATE_FOCUSABLE},
-      {desktop::kStateChecked, ATK_STATE_CHECKED},     {desktop::kStateSelected, ATK_STATE_SELECTED},
-      {desktop::kStateShowing, ATK_STATE_SHOWING},     {desktop::kStateVisible, ATK_STATE_VISIBLE},
-      {desktop::kStateEnabled, ATK_STATE_ENABLED},     {desktop::kStateEnabled, ATK_STATE_SENSITIVE},
-      {desktop::kStateEditable, ATK_STATE_EDITABLE},   {desktop::kStateSingleLine, ATK_STATE_SINGLE_LINE},
-      {desktop::kStateDefault, ATK_STATE_DEFAULT},     {desktop::kStateActive, ATK_STATE_ACTIVE},
-      {desktop::kStateSelectable, ATK_STATE_SELECTABLE},
-  };
-  for (const Pair& p : kStates)
-    if ((s & p.bit) != 0) atk_state_set_add_state(set, p.state);
+  for (const StateMapping& m : StateMappings())
+    if ((n->facts.states & m.bit) != 0) atk_state_set_add_state(set, m.state);
   return set;
 }
 
@@ -330,6 +316,19 @@ static void sa_tab_list_object_class_init(SaTabListObjectClass*) {}
 }  // extern "C"
 
 namespace accessibility {
+
+std::span<const StateMapping> StateMappings() {
+  static constexpr StateMapping kStates[] = {
+      {desktop::kStateFocused, ATK_STATE_FOCUSED},     {desktop::kStateFocusable, ATK_STATE_FOCUSABLE},
+      {desktop::kStateChecked, ATK_STATE_CHECKED},     {desktop::kStateSelected, ATK_STATE_SELECTED},
+      {desktop::kStateShowing, ATK_STATE_SHOWING},     {desktop::kStateVisible, ATK_STATE_VISIBLE},
+      {desktop::kStateEnabled, ATK_STATE_ENABLED},     {desktop::kStateEnabled, ATK_STATE_SENSITIVE},
+      {desktop::kStateEditable, ATK_STATE_EDITABLE},   {desktop::kStateSingleLine, ATK_STATE_SINGLE_LINE},
+      {desktop::kStateDefault, ATK_STATE_DEFAULT},     {desktop::kStateActive, ATK_STATE_ACTIVE},
+      {desktop::kStateSelectable, ATK_STATE_SELECTABLE},
+  };
+  return kStates;
+}
 
 AtkRole AtkRoleOf(AccessibleRole role) {
   switch (role) {

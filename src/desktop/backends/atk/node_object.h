@@ -4,6 +4,8 @@
 // asked to do goes to the host, which carries it out from the event loop.
 #include <atk/atk.h>
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "desktop/accessibility/accessible_host.h"
@@ -42,6 +44,13 @@ class Tree {
   // All radio buttons of a group.
   virtual std::vector<Node*> GroupOf(const void* group) = 0;
 };
+
+// Our state bits and ATK's states, one to one except enabled (ATK's enabled and sensitive).
+struct StateMapping {
+  std::uint32_t bit;
+  AtkStateType state;
+};
+std::span<const StateMapping> StateMappings();
 
 // Makes the object of a node: with Action, Text and EditableText, Selection as its role needs.
 AtkObject* NewNodeObject(Tree* tree, const void* id, desktop::AccessibleRole role);
