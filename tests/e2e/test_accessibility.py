@@ -255,8 +255,13 @@ class Accessibility(x_session.ProgramTestCase):
         # Inside the menu's loop, requests are still carried out.
         entry.queryEditableText().setTextContents("键盘")
         self.assertTrue(x_session.wait_until(lambda: entry.queryText().getText(0, -1) == "键盘", 5))
-        app.key("Escape")
+        # To the menu, which has the keyboard (focusing the main window first would close it).
+        app.server.xdotool("key", "Escape")
         self.assertTrue(x_session.wait_until(lambda: menu() is None, 5), "the menu stayed in the tree")
+        self.assertIsNone(app.process.poll(), "the program ended with the menu")
+        self.assertEqual(tree.getChildAtIndex(0).name, x_session.TITLE)
+        # And the program ends in order with the bridge up.
+        self.close_with_esc(app)
 
     # ----- events -----
 

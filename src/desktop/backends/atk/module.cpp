@@ -132,6 +132,7 @@ class ModuleTree : public Tree, public desktop::WaitSource {
   }
 
   void Prepare(std::vector<pollfd>& fds, int& timeout_ms) override {
+    if (released_) return;  // the exit step has begun: no bridge left to tell
     Sync(false);
     GMainContext* ctx = g_main_context_default();
     if (!acquired_) acquired_ = g_main_context_acquire(ctx);
@@ -147,6 +148,7 @@ class ModuleTree : public Tree, public desktop::WaitSource {
   }
 
   void Dispatch(const pollfd* fds, int count) override {
+    if (released_) return;
     GMainContext* ctx = g_main_context_default();
     for (int i = 0; i < count && i < count_; ++i) gfds_[static_cast<size_t>(i)].revents = static_cast<gushort>(fds[i].revents);
     if (g_main_context_check(ctx, priority_, gfds_.data(), count_)) g_main_context_dispatch(ctx);
@@ -155,6 +157,7 @@ class ModuleTree : public Tree, public desktop::WaitSource {
   void Release() {
     if (acquired_) g_main_context_release(g_main_context_default());
     acquired_ = false;
+    released_ = true;
   }
 
  private:
@@ -199,6 +202,7 @@ class ModuleTree : public Tree, public desktop::WaitSource {
   gint count_ = 0;
   gint priority_ = 0;
   bool acquired_ = false;
+  bool released_ = false;
 };
 
 // ----- AtkUtil: the root and the toolkit's name -----
