@@ -54,9 +54,11 @@ class SnapshotBuilder {
     }
     if (n.role == AccessibleRole::kRadioButton) n.group = parent;
     std::set<const Window*> on_pages;
+    // References into `nodes` do not outlive the next node added.
     for (size_t p = 0; p < d.pages.size(); ++p) {
+      const void* page_id = PageNodeId(w, static_cast<int>(p));
       AccessibleNode& page = nodes.emplace_back();
-      page.id = PageNodeId(w, static_cast<int>(p));
+      page.id = page_id;
       page.parent = w;
       page.role = AccessibleRole::kPageTab;
       page.name = GbkToUtf8(d.pages[p].name_gbk);
@@ -67,7 +69,7 @@ class SnapshotBuilder {
       for (Window* c : d.pages[p].windows) {
         if (!c->IsAlive() || c->Parent() != w) continue;
         on_pages.insert(c);
-        AddTree(c, page.id);
+        AddTree(c, page_id);
       }
     }
     // Children in reading order: the window system keeps them topmost first, which for controls
