@@ -4,6 +4,7 @@ that bus in pyatspi, as Orca reads the program. The client is Debian's python3 w
 the script moves itself there when the python it was started with has no pyatspi."""
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -57,6 +58,18 @@ def name_has_owner(name):
     reply = _session_call("--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
                           "org.freedesktop.DBus.NameHasOwner", "string:" + name)
     return "boolean true" in reply.stdout
+
+
+def bus_connections_of(pid):
+    """How many connections the process `pid` holds on the session bus."""
+    names = _session_call("--dest=org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus.ListNames")
+    count = 0
+    for name in re.findall(r'string "(:[0-9.]+)"', names.stdout):
+        owner = _session_call("--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                              "org.freedesktop.DBus.GetConnectionUnixProcessID", "string:" + name)
+        if re.search(r"uint32 (\d+)", owner.stdout) and int(re.search(r"uint32 (\d+)", owner.stdout)[1]) == pid:
+            count += 1
+    return count
 
 
 class AccessibilityBus:

@@ -111,9 +111,12 @@ class Accessibility(x_session.ProgramTestCase):
 
     def test_nothing_is_loaded_until_a_screen_reader_asks_then_the_tree_comes(self):
         app = self.start()
+        # The program asks on a connection of its own beside SDL's, a moment after its first frame.
+        self.assertTrue(x_session.wait_until(
+            lambda: accessibility_session.bus_connections_of(app.process.pid) >= 2, 5),
+            "the program never asked the session bus")
         # A round trip on the session bus after the program asked: its answer has come back.
         self.assertTrue(accessibility_session.name_has_owner("org.a11y.Bus"))
-        x_session.wait_until(lambda: False, 0.3)
         self.assertEqual(libraries_of_module(app.process.pid), [])
         self.assertIsNone(find_application())
         asked = time.monotonic()

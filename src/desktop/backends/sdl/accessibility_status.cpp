@@ -4,9 +4,11 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "desktop/accessibility/window_tree_host.h"
@@ -43,8 +45,9 @@ std::string ProgramFolder() {
 
 class StatusWatch : public WaitSource {
  public:
-  // The connection is made at the first wait, when the first frame has been drawn: the bus's
-  // handshake (a few round trips) then costs the start-up nothing.
+  // The connection is made a moment after the event loop's first wait, when the first frame is
+  // on the screen: the bus's handshake (a few round trips, with the bus daemon needing the
+  // processor too) then costs the start-up nothing.
   void Start() { AddWaitSource(this); }
 
   bool Connect() {
@@ -76,8 +79,14 @@ class StatusWatch : public WaitSource {
   }
 
   void Prepare(std::vector<pollfd>& fds, int& timeout_ms) override {
-    (void)timeout_ms;
     if (!connect_tried_) {
+      const auto now = std::chrono::steady_clock::now();
+      if (!first_wait_) first_wait_ = now;
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*first_wait_ + kSettle - now).count();
+      if (left > 0) {
+        if (timeout_ms < 0 || timeout_ms > left) timeout_ms = static_cast<int>(left);
+        return;
+      }
       connect_tried_ = true;
       if (!Connect()) return;
     }
@@ -194,7 +203,10 @@ class StatusWatch : public WaitSource {
   }
 
  private:
+  static constexpr std::chrono::milliseconds kSettle{200};
+
   DBusConnection* connection_ = nullptr;
+  std::optional<std::chrono::steady_clock::time_point> first_wait_;
   bool connect_tried_ = false;
   bool want_module_ = false;
   void* module_ = nullptr;
