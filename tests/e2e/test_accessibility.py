@@ -237,6 +237,18 @@ class Accessibility(x_session.ProgramTestCase):
             self.assertTrue(x_session.wait_until(lambda: text.getText(0, -1) == after, 5),
                             (after, text.getText(0, -1)))
         self.assertEqual(text.characterCount, 3)
+        # What a screen reader reads as the caret moves: (offset, unit, (text, start, end))
+        editable.setTextContents("无线 鼠标 垫")
+        self.assertTrue(x_session.wait_until(lambda: text.getText(0, -1) == "无线 鼠标 垫", 5))
+        units = [
+            (1, pyatspi.TEXT_GRANULARITY_CHAR, ("线", 1, 2)),
+            (3, pyatspi.TEXT_GRANULARITY_WORD, ("鼠标 ", 3, 6)),
+            (2, pyatspi.TEXT_GRANULARITY_WORD, ("无线 ", 0, 3)),
+            (6, pyatspi.TEXT_GRANULARITY_WORD, ("垫", 6, 7)),
+            (4, pyatspi.TEXT_GRANULARITY_LINE, ("无线 鼠标 垫", 0, 7)),
+        ]
+        for offset, unit, expected in units:
+            self.assertEqual(tuple(text.getStringAtOffset(offset, unit)), expected, (offset, unit))
         link = self.find(tree, "link", "女人频道", tabs[0])
         action = link.queryAction()
         self.assertEqual([action.getName(i) for i in range(action.nActions)], ["jump"])

@@ -179,12 +179,29 @@ gunichar GetCharacterAtOffset(AtkText* t, gint offset) {
   return g_utf8_get_char(g_utf8_offset_to_pointer(n->facts.text.c_str(), offset));
 }
 
-// The whole line is the only unit a single-line box has: every granularity answers it.
-gchar* GetStringAtOffset(AtkText* t, gint offset, AtkTextGranularity, gint* start, gint* end) {
-  (void)offset;
+// A character, a word (a run of non-blanks with the blanks after it), or else the whole line: a
+// single-line box has no other units.
+gchar* GetStringAtOffset(AtkText* t, gint offset, AtkTextGranularity granularity, gint* start, gint* end) {
   Node* n = NodeOf(ATK_OBJECT(t));
+  const gint count = n != nullptr ? static_cast<gint>(CharCount(n)) : 0;
   *start = 0;
-  *end = n != nullptr ? static_cast<gint>(CharCount(n)) : 0;
+  *end = count;
+  if (n != nullptr && offset >= 0 && offset < count && granularity == ATK_TEXT_GRANULARITY_CHAR) {
+    *start = offset;
+    *end = offset + 1;
+  } else if (n != nullptr && offset >= 0 && offset < count && granularity == ATK_TEXT_GRANULARITY_WORD) {
+    std::u32string chars;
+    for (const gchar* p = n->facts.text.c_str(); *p != '\0'; p = g_utf8_next_char(p)) chars.push_back(g_utf8_get_char(p));
+    auto blank = [&](gint i) { return g_unichar_isspace(chars[static_cast<size_t>(i)]); };
+    gint s = offset;
+    while (s > 0 && (blank(s) || !blank(s - 1))) --s;
+    while (s > 0 && !blank(s - 1)) --s;
+    gint e = s;
+    while (e < count && !blank(e)) ++e;
+    while (e < count && blank(e)) ++e;
+    *start = s;
+    *end = e;
+  }
   return GetText(t, *start, *end);
 }
 
