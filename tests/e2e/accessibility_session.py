@@ -15,6 +15,19 @@ import x_session
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 SYSTEM_PYTHON = "/usr/bin/python3"
 _INSIDE = "SHOPASSIST_E2E_A11Y_SESSION"
+SESSION_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
 
 
 def _has_pyatspi(python):
@@ -43,7 +56,13 @@ def enter_private_session():
     runtime = tempfile.mkdtemp(prefix="shopassist-e2e-a11y.")
     env["XDG_RUNTIME_DIR"] = runtime
     # pyatspi still uses the client library's older names; what python says of them is noise.
-    command = ["dbus-run-session", "--", python, "-W", "ignore::DeprecationWarning", *sys.argv]
+    # A session bus that starts no service by itself: the accessibility bus is started by the
+    # tests, and nothing else (desktop portals, sound servers) comes up behind the program's back.
+    config = os.path.join(runtime, "session.conf")
+    with open(config, "w") as f:
+        f.write(SESSION_BUS_CONFIG)
+    command = ["dbus-run-session", "--config-file=" + config, "--", python, "-W", "ignore::DeprecationWarning",
+               *sys.argv]
     code = subprocess.run(command, env=env).returncode
     shutil.rmtree(runtime, ignore_errors=True)
     raise SystemExit(code)

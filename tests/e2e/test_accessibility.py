@@ -11,6 +11,7 @@ accessibility_session.enter_private_session()
 import addresses as a  # noqa: E402
 import pyatspi  # noqa: E402
 from gi.repository import GLib  # noqa: E402
+import wayland_session  # noqa: E402
 import x_session  # noqa: E402
 
 MODULE = "libshopassist-a11y.so"
@@ -79,12 +80,24 @@ MORE = {
 CHECKED_AT_START = {"如实描述", "价格从低到高", "按默认排序"}
 
 
+# One accessibility bus for every test: the client in this process stays connected to the one it
+# first found.
+BUS = None
+
+
+def setUpModule():
+    global BUS
+    BUS = accessibility_session.AccessibilityBus()
+
+
+def tearDownModule():
+    BUS.close()
+
+
 class Accessibility(x_session.ProgramTestCase):
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.bus = accessibility_session.AccessibilityBus()
-        cls.addClassCleanup(cls.bus.close)
+    @property
+    def bus(self):
+        return BUS
 
     def setUp(self):
         self.bus.turn_off()
@@ -311,6 +324,24 @@ class Accessibility(x_session.ProgramTestCase):
         finally:
             for kind in kinds:
                 pyatspi.Registry.deregisterEventListener(heard, kind)
+
+
+class WaylandAccessibility(wayland_session.WaylandTestCase):
+    """On Wayland, where SDL waits in slices and the bridge is served between them."""
+
+    def test_a_search_through_the_interfaces_alone(self):
+        BUS.start_screen_reader()
+        self.addCleanup(BUS.turn_off)
+        app = self.start()
+        tree = x_session.wait_until(find_application, 10)
+        self.assertIsNotNone(tree, "the program never appeared on the accessibility bus")
+        tab_list = next(n for n in walk(tree) if n.getRoleName() == "page tab list")
+        entry = next(n for n in walk(tab_list.getChildAtIndex(0)) if n.getRoleName() == "entry")
+        entry.queryEditableText().setTextContents("鼠标")
+        self.assertTrue(x_session.wait_until(lambda: entry.queryText().getText(0, -1) == "鼠标", 5))
+        search = next(n for n in walk(tab_list.getChildAtIndex(0)) if n.name == "搜索")
+        search.queryAction().doAction(0)
+        self.assertEqual(app.wait_for_calls(1), [[a.taobao("鼠标")]])
 
 
 if __name__ == "__main__":
