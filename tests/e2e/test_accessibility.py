@@ -279,13 +279,15 @@ class Accessibility(x_session.ProgramTestCase):
             return next((tree.getChildAtIndex(i) for i in range(tree.childCount)
                          if tree.getChildAtIndex(i) is not None
                          and tree.getChildAtIndex(i).getRoleName() == "menu"), None)
-        self.assertIsNotNone(x_session.wait_until(menu, 5), "the edit menu never appeared in the tree")
+        shown_menu = x_session.wait_until(menu, 5)
+        self.assertIsNotNone(shown_menu, "the edit menu never appeared in the tree")
         # Inside the menu's loop, requests are still carried out.
         entry.queryEditableText().setTextContents("键盘")
         self.assertTrue(x_session.wait_until(lambda: entry.queryText().getText(0, -1) == "键盘", 5))
         # To the menu, which has the keyboard (focusing the main window first would close it).
         app.server.xdotool("key", "Escape")
         self.assertTrue(x_session.wait_until(lambda: menu() is None, 5), "the menu stayed in the tree")
+        self.assertTrue(x_session.wait_until(lambda: "defunct" in states(shown_menu), 5), states(shown_menu))
         self.assertIsNone(app.process.poll(), "the program ended with the menu")
         self.assertEqual(tree.getChildAtIndex(0).name, x_session.TITLE)
         # And the program ends in order with the bridge up.
