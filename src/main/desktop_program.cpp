@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/program_start.h"
+#include "desktop/backends/sdl/accessibility_status.h"
 #include "desktop/backends/sdl/sdl_backend.h"
 #include "desktop/controls/message_box.h"
 #include "desktop/text/gbk.h"
@@ -27,8 +28,12 @@ void ShowFatalBox(const std::string& text_gbk) {
   std::fflush(stderr);
 }
 
-// The window framework's own resources: every window that is left, and the desktop connection.
-void ReleaseDesktop() { desktop::WindowSystem::Get().Reset(); }
+// The window framework's own resources: the accessibility bridge, every window that is left, and
+// the desktop connection.
+void ReleaseDesktop() {
+  desktop::StopAccessibility();
+  desktop::WindowSystem::Get().Reset();
+}
 
 }  // namespace
 
@@ -41,6 +46,7 @@ int RunOnTheDesktop() {
         ui::description::DescriptionErrorMessage(ui::description::DescriptionError::kWindowNotBuilt));
     runtime::FatalError(message.c_str(), 0);
   }
+  desktop::WatchAccessibilityStatus();
   return app::RunProgram();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/loaded_window.h"
+#include "ui/accessible_names.h"
 #include "ui/main_window.h"
 
 namespace ui {
@@ -28,6 +29,7 @@ void RegisterLoadedWindow(MainWindow* window) {
   auto& windows = Windows();
   if (std::find(windows.begin(), windows.end(), window) == windows.end()) windows.push_back(window);
   platform::SetLoadedWindowFinder(FindLoadedWindowProperties);
+  desktop::SetAccessibleDescriber(DescribeForAccessibility);
 }
 
 void UnregisterLoadedWindow(MainWindow* window) {

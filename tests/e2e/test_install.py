@@ -22,6 +22,8 @@ ICON_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
 DESKTOP_ENTRY = "usr/share/applications/shopassist.desktop"
 ICON = "usr/share/icons/hicolor/96x96/apps/shopassist.png"
 PROGRAM = "usr/bin/shopassist"
+# The accessibility module, loaded by the program from ../lib/shopassist beside its folder.
+MODULE = "usr/lib/shopassist/libshopassist-a11y.so"
 # What the program needs besides the libraries it is linked with: the font its Chinese text is
 # drawn in, the opener that hands addresses to the browser, fontconfig's configuration.
 RUNTIME_PACKAGES = ["fonts-arphic-uming", "xdg-utils", "fontconfig-config"]
@@ -167,10 +169,10 @@ class DebianPackage(x_session.ProgramTestCase):
                     known = shown.returncode == 0 and shown.stdout.strip() != b""
                 self.assertTrue(known, f"{package} is no package here")
 
-    def test_files_are_the_program_entry_and_icon(self):
+    def test_files_are_the_program_entry_icon_and_accessibility_module(self):
         listing = subprocess.run(["dpkg-deb", "-c", self.deb], check=True, capture_output=True).stdout.decode()
         files = sorted(line.split()[-1].lstrip("./") for line in listing.splitlines() if not line.startswith("d"))
-        self.assertEqual(files, sorted([PROGRAM, DESKTOP_ENTRY, ICON]))
+        self.assertEqual(files, sorted([PROGRAM, DESKTOP_ENTRY, ICON, MODULE]))
         modes = {line.split()[-1].lstrip("./"): line.split()[0] for line in listing.splitlines()}
         self.assertEqual(modes[PROGRAM], "-rwxr-xr-x")
         self.assertEqual(modes[DESKTOP_ENTRY], "-rw-r--r--")

@@ -236,6 +236,11 @@ int WindowSystem::RunLoop(const std::function<bool(int)>& idle) {
       handled = true;
     }
     if (quit_posted_) break;
+    if (!posted_tasks_.empty()) {
+      RunPostedTasks();
+      handled = true;
+      if (quit_posted_) break;
+    }
     const std::optional<std::uint64_t> due = NextTimerDue();
     if (due && *due <= Now()) {
       FireDueTimers();
@@ -274,6 +279,7 @@ bool WindowSystem::PumpPending() {
   Backend& backend = GetBackend();
   InputEvent event;
   while (!quit_posted_ && backend.WaitEvent(event, 0)) Dispatch(event);
+  if (!quit_posted_) RunPostedTasks();
   if (!quit_posted_) FireDueTimers();
   UpdateAll();
   CollectDestroyed();
@@ -288,6 +294,8 @@ void WindowSystem::RunModal(Window* dialog) {
     InputEvent event;
     while (dialog->IsAlive() && !quit_posted_ && backend.WaitEvent(event, 0)) Dispatch(event);
     if (!dialog->IsAlive() || quit_posted_) break;
+    RunPostedTasks();
+    if (!dialog->IsAlive() || quit_posted_) break;
     FireDueTimers();
     UpdateAll();
     if (!dialog->IsAlive() || quit_posted_) break;
@@ -301,6 +309,21 @@ void WindowSystem::PostQuit(int code) {
   if (!quit_posted_) quit_code_ = code;
   quit_posted_ = true;
   if (backend_) backend_->Wake();
+}
+
+void WindowSystem::PostTask(std::function<void()> task) {
+  posted_tasks_.push_back(std::move(task));
+  if (backend_) backend_->Wake();
+}
+
+void WindowSystem::RunPostedTasks() {
+  // A task may post more (or open a modal loop that runs them): take the list as it is now.
+  std::vector<std::function<void()>> tasks;
+  tasks.swap(posted_tasks_);
+  for (auto& task : tasks) {
+    if (quit_posted_) break;
+    task();
+  }
 }
 
 bool WindowSystem::QuitPosted() const { return quit_posted_; }
@@ -330,6 +353,7 @@ void WindowSystem::Reset() {
   left_down_ = false;
   last_press_.reset();
   quit_posted_ = false;
+  posted_tasks_.clear();
   quit_code_ = 0;
   idle_wake_at_.reset();
   backend_.reset();

@@ -56,12 +56,16 @@ class WindowSystem {
   // Asks the loop to run its idle work again at the latest `ms` from now, even when no input
   // comes (idle work that waits on something outside the program, such as a started process).
   void RequestIdleAfter(int ms);
-  // Handles input already waiting (and due timers) without sleeping; true when the quit message came.
+  // Handles input already waiting, posted tasks and due timers without sleeping; true when the quit message came.
   bool PumpPending();
   // Runs a nested loop until `dialog` is destroyed (modal message box, popup menu).
   void RunModal(Window* dialog);
   void PostQuit(int code);
   bool QuitPosted() const;
+  // Runs `task` from the loop (the main loop's or a modal one) once the input waiting now is
+  // handled: work asked for from inside a wait source (a click asked over the accessibility bus)
+  // must not run inside that source's call, since it may open a message box or start a process.
+  void PostTask(std::function<void()> task);
   int QuitCode() const;
 
   // Input from the backend; the loop calls this, and tests may too.
@@ -155,6 +159,8 @@ class WindowSystem {
   bool painting_ = false;
   bool quit_posted_ = false;
   int quit_code_ = 0;
+  std::vector<std::function<void()>> posted_tasks_;
+  void RunPostedTasks();
   std::optional<std::uint64_t> idle_wake_at_;  // RequestIdleAfter
 };
 

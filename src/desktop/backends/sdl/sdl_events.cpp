@@ -8,6 +8,7 @@
 #include "desktop/backends/sdl/x11_window_manager.h"
 #include "desktop/backends/sdl/x11_errors.h"
 #include "desktop/backends/sdl/sdl_keys.h"
+#include "desktop/window/wait_sources.h"
 #include "desktop/window/window_system.h"
 
 namespace desktop {
@@ -70,10 +71,17 @@ bool SdlBackend::WaitEvent(InputEvent& out, int timeout_ms) {
 // Where no X connection of ours can be watched (before the first window, or not on X11), SDL
 // waits in slices of this length, so that a request to end is seen within one.
 constexpr int kEndRequestSliceMs = 100;
+constexpr int kSourceSliceMs = 20;
 
 int SdlBackend::WaitSdlEvent(SDL_Event& e, int wait_ms) {
   if (x_display_ == nullptr) {
-    const int slice = wait_ms < 0 || wait_ms > kEndRequestSliceMs ? kEndRequestSliceMs : wait_ms;
+    // The other wait sources are looked at between the slices, which are shorter while there are any.
+    const int longest = HasWaitSources() ? kSourceSliceMs : kEndRequestSliceMs;
+    const int slice = wait_ms < 0 || wait_ms > longest ? longest : wait_ms;
+    if (HasWaitSources()) {
+      std::vector<pollfd> fds;
+      WaitWithSources(fds, 0, 0);
+    }
     return SDL_WaitEventTimeout(&e, slice);
   }
   // SDL's own wait sleeps through a signal: it only looks at its queue again when woken. So the

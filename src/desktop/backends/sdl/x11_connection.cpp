@@ -7,6 +7,10 @@
 #include <X11/Xlib.h>
 #include <poll.h>
 
+#include <vector>
+
+#include "desktop/window/wait_sources.h"
+
 namespace desktop {
 
 void* XDisplayOf(SDL_Window* window) {
@@ -20,9 +24,12 @@ void WaitForXInput(void* display_handle, int wake_fd, int timeout_ms) {
   auto* display = static_cast<Display*>(display_handle);
   // Sends what is buffered and counts what is queued; a broken connection ends in the I/O-error
   // handler here or in the read after the poll.
-  if (XEventsQueued(display, QueuedAfterFlush) > 0) return;
-  pollfd fds[2] = {{ConnectionNumber(display), POLLIN, 0}, {wake_fd, POLLIN, 0}};
-  poll(fds, wake_fd >= 0 ? 2 : 1, timeout_ms);
+  const bool queued = XEventsQueued(display, QueuedAfterFlush) > 0;
+  if (queued && !HasWaitSources()) return;
+  // With other sources (the accessibility bridge) they are served even while X events keep
+  // coming, only without sleeping then.
+  std::vector<pollfd> fds = {{ConnectionNumber(display), POLLIN, 0}, {wake_fd, POLLIN, 0}};
+  WaitWithSources(fds, wake_fd >= 0 ? 2 : 1, queued ? 0 : timeout_ms);
 }
 
 }  // namespace desktop
