@@ -10,24 +10,12 @@ import subprocess
 import sys
 import tempfile
 
+import private_bus
 import x_session
 
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 SYSTEM_PYTHON = "/usr/bin/python3"
 _INSIDE = "SHOPASSIST_E2E_A11Y_SESSION"
-SESSION_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=/tmp</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-"""
 
 
 def _has_pyatspi(python):
@@ -58,9 +46,7 @@ def enter_private_session():
     # pyatspi still uses the client library's older names; what python says of them is noise.
     # A session bus that starts no service by itself: the accessibility bus is started by the
     # tests, and nothing else (desktop portals, sound servers) comes up behind the program's back.
-    config = os.path.join(runtime, "session.conf")
-    with open(config, "w") as f:
-        f.write(SESSION_BUS_CONFIG)
+    config = private_bus.write_session_bus_config(runtime)
     command = ["dbus-run-session", "--config-file=" + config, "--", python, "-W", "ignore::DeprecationWarning",
                *sys.argv]
     code = subprocess.run(command, env=env).returncode

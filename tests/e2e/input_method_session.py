@@ -7,29 +7,15 @@ import shutil
 import subprocess
 import tempfile
 
+import private_bus
 import x_session
 
-SESSION_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=/tmp</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-"""
 
 
 def start_session_bus(folder, env, processes):
     """A session bus that starts no services of the machine's (no portals, no sound servers), its
     config file in `folder`; its process is added to `processes`, its address to `env`."""
-    config = os.path.join(folder, "session.conf")
-    with open(config, "w") as f:
-        f.write(SESSION_BUS_CONFIG)
+    config = private_bus.write_session_bus_config(folder)
     bus = subprocess.Popen(["dbus-daemon", "--config-file=" + config, "--nofork", "--nopidfile", "--print-address"],
                            env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     processes.append(bus)
