@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "describe/stored_song_font.h"
 #include "links/handler_table.h"
 #include "links/fixed_links.h"
 #include "ui/description/stored_form.h"
@@ -40,22 +41,7 @@ class Tables {
   Bytes Picture(std::string_view file) const { return asset_(file); }
 
   // The stored font of the window's text controls: 宋体 at a character height of `pixels`.
-  desktop::LogFont SongTi(int pixels) const {
-    desktop::LogFont lf;
-    lf.height = -pixels;
-    lf.width = 0;
-    lf.escapement = 0;
-    lf.orientation = 0;
-    lf.weight = 400;
-    lf.char_set = 134;
-    lf.out_precision = 3;
-    lf.clip_precision = 2;
-    lf.quality = 1;
-    lf.pitch_and_family = 2;
-    const std::string face = T("宋体");
-    std::memcpy(lf.face_name, face.data(), std::min(face.size(), sizeof lf.face_name - 1));
-    return lf;
-  }
+  desktop::LogFont SongTi(int pixels) const { return describe::StoredSongFont(-pixels); }
 
   WindowData Window() const {
     WindowData d;
