@@ -1,5 +1,5 @@
 #pragma once
-// UTF-8 <-> GBK for the tools, through iconv.
+// UTF-8 <-> GBK for the tools: iconv on Linux, code page 936 of Windows on Windows.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -14,8 +14,9 @@ toolchain=$here/cmake/i686-w64-mingw32.cmake
 triple=i686-w64-mingw32
 jobs=$(nproc)
 
-# Source packages in build order: zlib before libpng, which finds it in the prefix.
-packages=(zlib libpng1.6 giflib libjpeg-turbo freetype)
+# Source packages in build order: zlib before libpng, which finds it in the prefix. GoogleTest
+# for the unit tests, which run under wine.
+packages=(zlib libpng1.6 giflib libjpeg-turbo freetype googletest)
 
 "$here/scripts/windows/enable-sources.sh"
 
@@ -108,9 +109,12 @@ command -v nasm >/dev/null && simd=ON
 cmake_build libjpeg "$(source_dir libjpeg-turbo)" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON \
   -DWITH_TURBOJPEG=OFF -DWITH_SIMD=$simd
 
-# Outline fonts with their hinting only: no compressed fonts, no colour bitmaps, no shaping.
-cmake_build freetype "$(source_dir freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+# Outline and bitmap fonts, no colour bitmaps, no shaping. Its gzip support takes the zlib above:
+# FreeType's own copy of zlib cannot hide its names in a Windows library, and they would clash.
+cmake_build freetype "$(source_dir freetype)" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
   -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+
+cmake_build googletest "$(source_dir googletest)" -DINSTALL_GTEST=ON
 
 {
   for p in "${packages[@]}"; do printf '%s %s\n' "$p" "$(version_of "$p")"; done

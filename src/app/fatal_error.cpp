@@ -1,12 +1,18 @@
 #include "app/fatal_error.h"
 
-#include <iconv.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "app/shell_state.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <iconv.h>
+#endif
 
 namespace app {
 namespace {
@@ -21,6 +27,20 @@ constexpr char kMessageLabel[] = "\xb4\xed\xce\xf3\xd0\xc5\xcf\xa2\xa3\xba";
 
 // The terminal speaks UTF-8; the text is GBK. When the conversion is not available the bytes go
 // out as they are rather than not at all.
+#ifdef _WIN32
+std::string GbkToTerminal(const std::string& gbk) {
+  const int size = static_cast<int>(gbk.size());
+  const int units = MultiByteToWideChar(936, 0, gbk.data(), size, nullptr, 0);
+  if (units <= 0) return gbk;
+  std::wstring wide(static_cast<size_t>(units), L'\0');
+  MultiByteToWideChar(936, 0, gbk.data(), size, wide.data(), units);
+  const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide.data(), units, nullptr, 0, nullptr, nullptr);
+  if (bytes <= 0) return gbk;
+  std::string out(static_cast<size_t>(bytes), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), units, out.data(), bytes, nullptr, nullptr);
+  return out;
+}
+#else
 std::string GbkToTerminal(const std::string& gbk) {
   iconv_t cd = iconv_open("UTF-8", "GBK");
   if (cd == reinterpret_cast<iconv_t>(-1)) return gbk;
@@ -35,6 +55,7 @@ std::string GbkToTerminal(const std::string& gbk) {
   out.resize(out.size() - out_left);
   return out;
 }
+#endif
 
 void WriteToStandardError(const std::string& text) {
   const std::string shown = GbkToTerminal(text);

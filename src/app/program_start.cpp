@@ -1,6 +1,5 @@
 #include "app/program_start.h"
 
-#include <unistd.h>
 
 #include <climits>
 #include <optional>
@@ -18,6 +17,14 @@
 #include "ui/load_window.h"
 #include "ui/loaded_descriptions.h"
 
+// After our own headers: the desktop layer names the platform's constants itself, and windows.h
+// would turn those names into macros.
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace app {
 namespace {
 
@@ -26,6 +33,18 @@ bool change_working_directory = true;
 bool platform_initialized = false;
 
 // The program's own folder becomes the working directory, as on the platform we stand in for.
+#ifdef _WIN32
+void SetWorkingDirectoryToProgramFolder() {
+  char path[MAX_PATH];
+  const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  if (n == 0 || n >= MAX_PATH) return;
+  std::string folder(path, n);
+  const std::size_t slash = folder.find_last_of("\\/");
+  if (slash == std::string::npos) return;
+  folder.resize(slash);
+  SetCurrentDirectoryA(folder.c_str());  // on failure the old directory simply stays
+}
+#else
 void SetWorkingDirectoryToProgramFolder() {
   char path[PATH_MAX];
   const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
@@ -36,6 +55,7 @@ void SetWorkingDirectoryToProgramFolder() {
   folder.resize(slash == 0 ? 1 : slash);
   if (chdir(folder.c_str()) != 0) return;  // the old directory simply stays
 }
+#endif
 
 // The platform's one-time set-up, in place of initialising OLE: nothing of it needs undoing
 // here, and it happens once per process however often the application is initialised.

@@ -1,8 +1,6 @@
 #pragma once
 // Helpers of the description tests: GBK texts of the expectations, the built-in description read
 // whole, and little-endian byte building for hand-made data.
-#include <iconv.h>
-
 #include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
@@ -10,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "text_encoding.h"
 #include "ui/description/built_in_description.h"
 #include "ui/description/stored_form.h"
 #include "ui/description/window_description.h"
@@ -18,18 +17,9 @@ namespace description_tests {
 
 // The GBK bytes of a UTF-8 text; throws when GBK cannot hold it.
 inline std::string Gbk(std::string_view utf8) {
-  iconv_t cd = iconv_open("GBK", "UTF-8");
-  if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no GBK converter");
-  std::string out(utf8.size() * 2 + 4, '\0');
-  char* in = const_cast<char*>(utf8.data());
-  size_t in_left = utf8.size();
-  char* dst = out.data();
-  size_t dst_left = out.size();
-  const size_t rc = iconv(cd, &in, &in_left, &dst, &dst_left);
-  iconv_close(cd);
-  if (rc == static_cast<size_t>(-1)) throw std::runtime_error("text has no GBK form");
-  out.resize(out.size() - dst_left);
-  return out;
+  std::optional<std::string> gbk = tools::Utf8ToGbkStrict(utf8);
+  if (!gbk) throw std::runtime_error("text has no GBK form");
+  return *gbk;
 }
 
 inline const ui::description::WindowDescription& BuiltInWindow() {
