@@ -68,8 +68,10 @@ c_archive() {
   local archive=$1 dir=$2 objects=() f
   shift 2
   mkdir -p "$root/build/$archive"
+  local log=$root/build/$archive.log
   for f in "$@"; do
-    "$triple-gcc-posix" -O2 -c "$dir/$f" -I"$dir" -o "$root/build/$archive/${f%.c}.o"
+    "$triple-gcc-posix" -O2 -c "$dir/$f" -I"$dir" -o "$root/build/$archive/${f%.c}.o" 2>>"$log" ||
+      { cat "$log" >&2; exit 1; }
     objects+=("$root/build/$archive/${f%.c}.o")
   done
   "$triple-ar" rcs "$prefix/lib/$archive" "${objects[@]}"
