@@ -43,7 +43,7 @@ bool HoldsChineseCharacters(const std::string& path, int index) {
 
 struct Candidate {
   std::string path;
-  bool song;
+  bool song;  // the Song face itself (SimSun, or AR PL UMing CN), not a stand-in
 };
 
 // The Song face's source: SimSun, then the UMing file beside the program (the one this program
@@ -52,7 +52,7 @@ FontSource SongSource(const std::string& uming_beside_program) {
   const std::string fonts = FontsFolder();
   const Candidate candidates[] = {
       {fonts + "simsun.ttc", true},
-      {uming_beside_program, true},
+      {uming_beside_program, IsSongFaceFile(uming_beside_program, 0)},
       {fonts + "msyh.ttc", false},
       {fonts + "msyh.ttf", false},
       {fonts + "simhei.ttf", false},
