@@ -10,7 +10,3 @@ add_library(sa_media INTERFACE)
 # FreeType and libpng both read compressed data through zlib.
 target_link_libraries(sa_media INTERFACE Freetype::Freetype PNG::PNG JPEG::JPEG GIF::GIF ZLIB::ZLIB)
 
-# The sources that only the Linux build has: fontconfig's font look-up, the stand-ins for the
-# Windows shell (child processes, the XDG registry of web page programs, xdg-open).
-set(sa_platform_only "_linux\\.cpp$" "/platform/child_processes\\.cpp$" "/platform/xdg_class_registry\\.cpp$"
-    "/platform/linux_platform_operations\\.cpp$")

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "desktop/shell/hand_over_escape.h"
+#include "desktop/shell/windows_command_line.h"
+#include "desktop/shell/xdg_class_registry.h"
 #include "platform/command_line_cutting.h"
-#include "platform/hand_over_escape.h"
-#include "platform/windows_command_line.h"
-#include "platform/xdg_class_registry.h"
 
 namespace {
 
@@ -39,17 +39,17 @@ void CheckCutting(std::string_view command, std::string_view address, platform::
 
 void CheckSplitting(std::string_view text) {
   // Every word the splitter finds, quoted again, splits back to itself.
-  for (const std::string& word : platform::SplitWindowsCommandLine(text)) {
+  for (const std::string& word : desktop::SplitWindowsCommandLine(text)) {
     for (bool always : {false, true}) {
-      const std::string line = "p " + platform::QuoteWindowsArgument(word, always) + " end";
-      const std::vector<std::string> again = platform::SplitWindowsCommandLine(line);
+      const std::string line = "p " + desktop::QuoteWindowsArgument(word, always) + " end";
+      const std::vector<std::string> again = desktop::SplitWindowsCommandLine(line);
       Check(again.size() == 3 && again[0] == "p" && again[1] == word && again[2] == "end");
     }
   }
 }
 
 void CheckEscaping(std::string_view address) {
-  const std::string escaped = platform::EscapeForHandOver(address);
+  const std::string escaped = desktop::EscapeForHandOver(address);
   std::size_t changed = 0;
   for (unsigned char c : address) changed += (c <= 0x20 || c >= 0x7F) ? 1 : 0;
   Check(escaped.size() == address.size() + 2 * changed);
@@ -70,6 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   CheckSplitting(input);
   CheckEscaping(input);
-  CheckSplitting(platform::ExecToCommandLine(command));
+  CheckSplitting(desktop::ExecToCommandLine(command));
   return 0;
 }

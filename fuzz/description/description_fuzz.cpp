@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <span>
 
+#include "describe/writer.h"
 #include "ui/description/reader.h"
 #include "ui/description/stored_form.h"
 #include "ui/description/window_description.h"
-#include "ui/description/writer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace ui::description;

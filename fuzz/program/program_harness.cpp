@@ -1,13 +1,13 @@
 #include "program_harness.h"
 
 #include "app/event_loop.h"
-#include "app/fatal_error.h"
 #include "app/program_start.h"
-#include "app/shell_state.h"
 #include "desktop/window/window_system.h"
 #include "links/program_texts.h"
 #include "platform/platform_operations.h"
 #include "platform/scripted_platform_operations.h"
+#include "runtime/fatal_error.h"
+#include "runtime/shell_state.h"
 #include "ui/description/stored_form.h"
 #include "ui/load_window.h"
 #include "ui/loaded_windows.h"
@@ -22,7 +22,7 @@ void ThrowFatal(const std::string&) { throw FatalShown{}; }
 
 void ResetShell() {
   desktop::WindowSystem::Get().Reset();
-  app::ResetShellStateForTesting();
+  runtime::ResetShellStateForTesting();
   app::ResetEventLoopForTesting();
   links::ResetProgramTextsForTesting();
 }
@@ -33,7 +33,7 @@ ui::MainWindow* StartProgram(std::span<const std::uint8_t> description) {
   ResetShell();
   desktop_side.calls.clear();
   platform::SetPlatformOperations(&desktop_side);
-  app::SetFatalErrorPresenter(ThrowFatal);
+  runtime::SetFatalErrorPresenter(ThrowFatal);
   app::SetChangeWorkingDirectory(false);
   if (description.empty()) app::UseBuiltInDescription();
   else app::SetDescriptionSource(description);

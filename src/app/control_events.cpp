@@ -1,7 +1,7 @@
 #include "app/control_events.h"
 
-#include "app/fatal_error.h"
-#include "app/shell_state.h"
+#include "runtime/fatal_error.h"
+#include "runtime/shell_state.h"
 #include "ui/loaded_descriptions.h"
 #include "ui/loaded_windows.h"
 #include "ui/main_window.h"
@@ -21,23 +21,23 @@ constexpr char kControlNotValid[] =
 }  // namespace
 
 void DispatchControlEvent(std::uint32_t window_identity, std::uint32_t control_identity, int event_number) {
-  if (EndHasBegun()) return;
+  if (runtime::EndHasBegun()) return;
   ui::MainWindow* window = ui::FindLoadedWindow(window_identity);
-  if (window == nullptr) FatalError(kWindowNotFound, 0);
+  if (window == nullptr) runtime::FatalError(kWindowNotFound, 0);
 
   // The window raises events under its own record's identity; a control under its record's.
   const ui::description::Record* record = nullptr;
   if (control_identity == window->WindowRecord().identity) {
-    if (!window->IsAlive()) FatalError(kControlNotValid, 0);
+    if (!window->IsAlive()) runtime::FatalError(kControlNotValid, 0);
     record = &window->WindowRecord();
   } else {
     const ui::Control* control = window->FindControl(control_identity);
-    if (control == nullptr) FatalError(kControlNotFound, 0);
-    if (control->window == nullptr || !control->window->IsAlive()) FatalError(kControlNotValid, 0);
+    if (control == nullptr) runtime::FatalError(kControlNotFound, 0);
+    if (control->window == nullptr || !control->window->IsAlive()) runtime::FatalError(kControlNotValid, 0);
     record = control->record;
   }
 
-  links::Handler handler = ui::FindBoundHandler(*record, static_cast<std::uint32_t>(event_number));
+  ui::EventHandler handler = ui::FindBoundHandler(*record, static_cast<std::uint32_t>(event_number));
   if (handler != nullptr) handler();
 }
 

@@ -1,7 +1,7 @@
 #include "app/event_loop.h"
 
+#include "desktop/shell/child_processes.h"
 #include "desktop/window/window_system.h"
-#include "platform/child_processes.h"
 #include "ui/loaded_windows.h"
 
 namespace app {
@@ -21,8 +21,8 @@ constexpr int kReapIntervalMs = 250;
 // zombie; while some still run, come back for them even if no input arrives.
 bool IdleWork(int pass) {
   (void)pass;
-  platform::ReapFinishedChildren();
-  if (platform::UnreapedChildCount() > 0) desktop::WindowSystem::Get().RequestIdleAfter(kReapIntervalMs);
+  desktop::ReapFinishedChildren();
+  if (desktop::UnreapedChildCount() > 0) desktop::WindowSystem::Get().RequestIdleAfter(kReapIntervalMs);
   return false;
 }
 

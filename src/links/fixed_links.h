@@ -2,7 +2,7 @@
 // The 23 fixed addresses: the five promotion buttons and the eighteen hyperlink boxes. The
 // hyperlink addresses are stored in the window description; the description builder takes them
 // from here. Header-only, pointing into the constant area.
-#include "app/constant_area.h"
+#include "runtime/constant_area.h"
 
 namespace links {
 
@@ -10,30 +10,30 @@ inline constexpr int kHyperlinkCount = 18;
 
 // Index 0 is 超级链接框1, index 17 is 超级链接框18.
 inline constexpr const char* kHyperlinkAddresses[kHyperlinkCount] = {
-    app::ConstantText(app::ConstantTextId::kHyperlink1),
-    app::ConstantText(app::ConstantTextId::kHyperlink2),
-    app::ConstantText(app::ConstantTextId::kHyperlink3),
-    app::ConstantText(app::ConstantTextId::kHyperlink4),
-    app::ConstantText(app::ConstantTextId::kHyperlink5),
-    app::ConstantText(app::ConstantTextId::kHyperlink6),
-    app::ConstantText(app::ConstantTextId::kHyperlink7),
-    app::ConstantText(app::ConstantTextId::kHyperlink8),
-    app::ConstantText(app::ConstantTextId::kHyperlink9),
-    app::ConstantText(app::ConstantTextId::kHyperlink10),
-    app::ConstantText(app::ConstantTextId::kHyperlink11),
-    app::ConstantText(app::ConstantTextId::kHyperlink12),
-    app::ConstantText(app::ConstantTextId::kHyperlink13),
-    app::ConstantText(app::ConstantTextId::kHyperlink14),
-    app::ConstantText(app::ConstantTextId::kHyperlink15),
-    app::ConstantText(app::ConstantTextId::kHyperlink16),
-    app::ConstantText(app::ConstantTextId::kHyperlink17),
-    app::ConstantText(app::ConstantTextId::kHyperlink18),
+    runtime::ConstantText(runtime::ConstantTextId::kHyperlink1),
+    runtime::ConstantText(runtime::ConstantTextId::kHyperlink2),
+    runtime::ConstantText(runtime::ConstantTextId::kHyperlink3),
+    runtime::ConstantText(runtime::ConstantTextId::kHyperlink4),
+    runtime::ConstantText(runtime::ConstantTextId::kHyperlink5),
+    runtime::ConstantText(runtime::ConstantTextId::kHyperlink6),
+    runtime::ConstantText(runtime::ConstantTextId::kHyperlink7),
+    runtime::ConstantText(runtime::ConstantTextId::kHyperlink8),
+    runtime::ConstantText(runtime::ConstantTextId::kHyperlink9),
+    runtime::ConstantText(runtime::ConstantTextId::kHyperlink10),
+    runtime::ConstantText(runtime::ConstantTextId::kHyperlink11),
+    runtime::ConstantText(runtime::ConstantTextId::kHyperlink12),
+    runtime::ConstantText(runtime::ConstantTextId::kHyperlink13),
+    runtime::ConstantText(runtime::ConstantTextId::kHyperlink14),
+    runtime::ConstantText(runtime::ConstantTextId::kHyperlink15),
+    runtime::ConstantText(runtime::ConstantTextId::kHyperlink16),
+    runtime::ConstantText(runtime::ConstantTextId::kHyperlink17),
+    runtime::ConstantText(runtime::ConstantTextId::kHyperlink18),
 };
 
-inline constexpr const char* kTaobaoPromotionAddress = app::ConstantText(app::ConstantTextId::kTaobaoPromotion);      // 按钮1
-inline constexpr const char* kJingdongPromotionAddress = app::ConstantText(app::ConstantTextId::kJingdongPromotion);  // 按钮5
-inline constexpr const char* kNeweggPromotionAddress = app::ConstantText(app::ConstantTextId::kNeweggPromotion);      // 按钮6
-inline constexpr const char* kAmazonPromotionAddress = app::ConstantText(app::ConstantTextId::kAmazonPromotion);      // 按钮7
-inline constexpr const char* kDangdangHomeAddress = app::ConstantText(app::ConstantTextId::kDangdangHome);            // 按钮8
+inline constexpr const char* kTaobaoPromotionAddress = runtime::ConstantText(runtime::ConstantTextId::kTaobaoPromotion);      // 按钮1
+inline constexpr const char* kJingdongPromotionAddress = runtime::ConstantText(runtime::ConstantTextId::kJingdongPromotion);  // 按钮5
+inline constexpr const char* kNeweggPromotionAddress = runtime::ConstantText(runtime::ConstantTextId::kNeweggPromotion);      // 按钮6
+inline constexpr const char* kAmazonPromotionAddress = runtime::ConstantText(runtime::ConstantTextId::kAmazonPromotion);      // 按钮7
+inline constexpr const char* kDangdangHomeAddress = runtime::ConstantText(runtime::ConstantTextId::kDangdangHome);            // 按钮8
 
 }  // namespace links

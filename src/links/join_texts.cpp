@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/heap.h"
+#include "runtime/heap.h"
 
 namespace links {
 
@@ -11,7 +11,7 @@ char* JoinTexts(std::initializer_list<const char*> texts) {
   for (const char* text : texts) {
     if (text != nullptr) total += std::strlen(text);
   }
-  char* joined = static_cast<char*>(app::AllocateMemory(total));
+  char* joined = static_cast<char*>(runtime::AllocateMemory(total));
   char* at = joined;
   for (const char* text : texts) {
     if (text == nullptr) continue;

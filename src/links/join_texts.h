@@ -5,7 +5,7 @@
 namespace links {
 
 // The texts one after another and a zero byte, in a new block that the caller releases with
-// app::ReleaseMemory. A null text counts as empty. Allocation failure ends the process.
+// runtime::ReleaseMemory. A null text counts as empty. Allocation failure ends the process.
 char* JoinTexts(std::initializer_list<const char*> texts);
 
 }  // namespace links

@@ -2,25 +2,25 @@
 
 #include <cstdint>
 
-#include "app/constant_area.h"
-#include "app/heap.h"
 #include "links/control_ids.h"
 #include "links/control_reading.h"
 #include "links/join_texts.h"
 #include "links/program_texts.h"
 #include "platform/open_address.h"
+#include "runtime/constant_area.h"
+#include "runtime/heap.h"
 
 namespace links {
 namespace {
 
-using app::ConstantText;
-using app::ConstantTextId;
+using runtime::ConstantText;
+using runtime::ConstantTextId;
 
 // Opens a joined address and gives it back to the heap. An address that is absent is opened as
 // the empty text.
 void OpenAndRelease(char* address) {
   platform::OpenAddress(address != nullptr ? address : ConstantText(ConstantTextId::kEmpty));
-  app::ReleaseMemory(address);
+  runtime::ReleaseMemory(address);
 }
 
 // The keywords of `edit_box` appended to `prefix`, and `tail` after them when given. The keywords
@@ -29,7 +29,7 @@ void OpenSearch(ConstantTextId prefix, std::uint32_t edit_box, const char* tail 
   char* keywords = ReadControlText(edit_box);
   char* address = tail != nullptr ? JoinTexts({ConstantText(prefix), keywords, tail})
                                   : JoinTexts({ConstantText(prefix), keywords});
-  app::ReleaseMemory(keywords);
+  runtime::ReleaseMemory(keywords);
   OpenAndRelease(address);
 }
 
@@ -54,7 +54,7 @@ void SearchTaobao() {
                                TaobaoFilterText(kFilterSevenDayReturn), TaobaoFilterText(kFilterTaobaoMall),
                                TaobaoFilterText(kFilterWangwangOnline),
                                ConstantText(ConstantTextId::kTaobaoKeywordParameter), keywords});
-    app::ReleaseMemory(keywords);
+    runtime::ReleaseMemory(keywords);
     OpenAndRelease(address);
   }
 }

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <string>
 
-#include "app/fatal_error.h"
 #include "app/program_start.h"
-#include "app/shell_state.h"
 #include "desktop/backends/sdl/sdl_backend.h"
 #include "desktop/controls/message_box.h"
 #include "desktop/text/gbk.h"
 #include "desktop/window/window_system.h"
+#include "runtime/fatal_error.h"
+#include "runtime/shell_state.h"
 #include "ui/description/window_description.h"
 
 namespace desktop_program {
@@ -33,13 +33,13 @@ void ReleaseDesktop() { desktop::WindowSystem::Get().Reset(); }
 }  // namespace
 
 int RunOnTheDesktop() {
-  app::SetFatalErrorPresenter(ShowFatalBox);
-  app::SetFrameworkRelease(ReleaseDesktop);
+  runtime::SetFatalErrorPresenter(ShowFatalBox);
+  runtime::SetFrameworkRelease(ReleaseDesktop);
   if (!desktop::InstallSdlBackend()) {
     // No desktop to show the window on: the start window cannot be created.
     const std::string message(
         ui::description::DescriptionErrorMessage(ui::description::DescriptionError::kWindowNotBuilt));
-    app::FatalError(message.c_str(), 0);
+    runtime::FatalError(message.c_str(), 0);
   }
   return app::RunProgram();
 }

@@ -1,10 +1,10 @@
 // shopassist: the program on the real desktop.
 #include "main/desktop_program.h"
-#include "platform/child_processes.h"
+#include "desktop/shell/child_processes.h"
 
 int main() {
   // Before the display connection or any other descriptor is opened.
-  platform::PrepareProcessForChildren();
+  desktop::PrepareProcessForChildren();
   // The command line and the start-up show state are not used.
   return desktop_program::RunOnTheDesktop();
 }

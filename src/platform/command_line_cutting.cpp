@@ -1,6 +1,6 @@
 #include "platform/command_line_cutting.h"
 
-#include "app/constant_area.h"
+#include "runtime/constant_area.h"
 
 namespace platform {
 namespace {
@@ -24,11 +24,11 @@ std::size_t FindAtCharacterBoundary(std::string_view text, std::string_view want
 }  // namespace
 
 std::string_view CutAtPlaceholder(std::string_view command, ClassValueBytes bytes) {
-  using app::ConstantTextId;
-  const std::string_view quoted(app::ConstantText(ConstantTextId::kQuotedPlaceholder),
-                                app::ConstantTextLength(ConstantTextId::kQuotedPlaceholder));
-  const std::string_view bare(app::ConstantText(ConstantTextId::kPlaceholder),
-                              app::ConstantTextLength(ConstantTextId::kPlaceholder));
+  using runtime::ConstantTextId;
+  const std::string_view quoted(runtime::ConstantText(ConstantTextId::kQuotedPlaceholder),
+                                runtime::ConstantTextLength(ConstantTextId::kQuotedPlaceholder));
+  const std::string_view bare(runtime::ConstantText(ConstantTextId::kPlaceholder),
+                              runtime::ConstantTextLength(ConstantTextId::kPlaceholder));
   std::size_t end = bytes == ClassValueBytes::kSystemCodePage ? FindAtCharacterBoundary(command, quoted)
                                                                : command.find(quoted);
   if (end == std::string_view::npos) end = command.find(bare);

@@ -3,7 +3,7 @@
 // and desktop entries for the registry, and programs started without a shell.
 #include <chrono>
 
-#include "platform/child_processes.h"
+#include "desktop/shell/child_processes.h"
 #include "platform/platform_operations.h"
 
 namespace platform {
@@ -11,7 +11,7 @@ namespace platform {
 class LinuxPlatformOperations : public PlatformOperations {
  public:
   // `wait`: how long xdg-open is given to report before it counts as handed over.
-  explicit LinuxPlatformOperations(std::chrono::milliseconds wait = kHandOverWait) : wait_(wait) {}
+  explicit LinuxPlatformOperations(std::chrono::milliseconds wait = desktop::kHandOverWait) : wait_(wait) {}
 
   // No program owns another's dialogs on this desktop.
   WindowHandle FindOwnerWindow(const char* title) override;

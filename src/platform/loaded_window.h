@@ -1,18 +1,24 @@
 #pragma once
 // What ReadControlProperty needs of a loaded window: its identity, its controls and their raw
-// property values. The window toolkit registers each window it loads; tests register fakes.
+// property values.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace platform {
 
 // How a property's raw value is converted before the caller sees it.
 enum class PropertyType { kBoolean, kInteger, kText };
 
+// A property's value as the control holds it.
 struct RawProperty {
   PropertyType type = PropertyType::kInteger;
   std::int32_t integer = 0;  // boolean and integer properties
   std::string text;          // text properties, GBK bytes; empty stands for none as well
+
+  static RawProperty Boolean(std::int32_t n) { return {PropertyType::kBoolean, n, {}}; }
+  static RawProperty Integer(std::int32_t n) { return {PropertyType::kInteger, n, {}}; }
+  static RawProperty Text(std::string bytes) { return {PropertyType::kText, 0, std::move(bytes)}; }
 };
 
 class LoadedWindow {
@@ -36,10 +42,10 @@ class LoadedWindow {
   virtual bool ReadOwnProperty(std::uint32_t control, int own_number, int index, RawProperty* value) = 0;
 };
 
-// Loaded windows, looked up by identity. Registering a window whose identity is already
-// registered replaces the earlier one.
-void RegisterLoadedWindow(LoadedWindow* window);
-void UnregisterLoadedWindow(LoadedWindow* window);
+// How ReadControlProperty finds a loaded window by its identity. The window toolkit keeps the
+// loaded windows and sets the finder when it loads one; tests set their own. None set finds none.
+using LoadedWindowFinder = LoadedWindow* (*)(std::uint32_t identity);
+void SetLoadedWindowFinder(LoadedWindowFinder finder);
 LoadedWindow* FindLoadedWindow(std::uint32_t identity);
 
 }  // namespace platform

@@ -3,18 +3,18 @@
 #include <cstring>
 #include <string>
 
-#include "app/constant_area.h"
+#include "desktop/shell/hand_over_escape.h"
 #include "platform/command_line_cutting.h"
-#include "platform/hand_over_escape.h"
 #include "platform/hand_over_observer.h"
 #include "platform/platform_operations.h"
 #include "platform/read_class_default.h"
+#include "runtime/constant_area.h"
 
 namespace platform {
 namespace {
 
-using app::ConstantText;
-using app::ConstantTextId;
+using runtime::ConstantText;
+using runtime::ConstantTextId;
 
 bool IsEmpty(const char* text) { return text == nullptr || text[0] == '\0'; }
 
@@ -45,7 +45,7 @@ void OpenAddress(const char* address) {
   if (address == nullptr) address = ConstantText(ConstantTextId::kEmpty);
   PlatformOperations& operations = CurrentPlatformOperations();
   WindowHandle owner = operations.FindOwnerWindow(ConstantText(ConstantTextId::kOwnerWindowTitle));
-  NotifyHandOver(HandOver::kOpen, EscapeForHandOver(address));
+  NotifyHandOver(HandOver::kOpen, desktop::EscapeForHandOver(address));
   // The result is dropped, so nothing waits for it: the window never freezes on a slow browser.
   operations.StartShellOpen(owner, ConstantText(ConstantTextId::kOpenVerb), address, kShowNormal);
 }
@@ -61,7 +61,7 @@ int OpenLinkAddress(const LinkDescription& link, int show) {
     address += link.mail_address;
   }
 
-  NotifyHandOver(HandOver::kOpenLink, EscapeForHandOver(address));
+  NotifyHandOver(HandOver::kOpenLink, desktop::EscapeForHandOver(address));
   int code = CurrentPlatformOperations().ShellOpen(nullptr, ConstantText(ConstantTextId::kOpenVerb),
                                                    address.c_str(), show);
   if (!Succeeded(code)) code = StartWebPageCommand(address, show, code);

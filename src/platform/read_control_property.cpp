@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "app/fatal_error.h"
-#include "app/heap.h"
 #include "platform/loaded_window.h"
+#include "runtime/fatal_error.h"
+#include "runtime/heap.h"
 
 namespace platform {
 namespace {
@@ -30,7 +30,7 @@ PropertyValue Convert(const RawProperty& raw) {
         // Up to the first zero byte, as a window text would be.
         const std::size_t length = strnlen(raw.text.data(), raw.text.size());
         if (length > 0) {
-          value.text = static_cast<char*>(app::AllocateMemory(length + 1));
+          value.text = static_cast<char*>(runtime::AllocateMemory(length + 1));
           std::memcpy(value.text, raw.text.data(), length);
           value.text[length] = '\0';
         }
@@ -45,12 +45,12 @@ PropertyValue Convert(const RawProperty& raw) {
 PropertyValue ReadControlProperty(std::uint32_t window_identity, std::uint32_t control, int property,
                                   int index) {
   LoadedWindow* window = FindLoadedWindow(window_identity);
-  if (window == nullptr) app::FatalError(kWindowNotLoaded, 0);
+  if (window == nullptr) runtime::FatalError(kWindowNotLoaded, 0);
   if (!window->HasControl(control) || property < 0) return {};
 
   RawProperty raw;
   if (property >= kFirstOwnProperty) {
-    if (!window->ControlWindowExists(control)) app::FatalError(kControlWindowMissing, 0);
+    if (!window->ControlWindowExists(control)) runtime::FatalError(kControlWindowMissing, 0);
     if (!window->ReadOwnProperty(control, property - kFirstOwnProperty, index, &raw)) return {};
   } else if (!window->ReadCommonProperty(control, property, &raw)) {
     return {};

@@ -2,8 +2,11 @@
 // The border of a label, edit box, picture box or hyperlink box: a stored number applied to the
 // control's frame after creation as window styles.
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "desktop/window/window.h"
+#include "ui/kinds.h"
 
 namespace ui {
 
@@ -19,5 +22,10 @@ BorderStyles BorderStylesOf(std::uint32_t border);
 
 // Replaces the window's border styles by those of `border` and recalculates its frame.
 void ApplyBorder(desktop::Window& window, std::uint32_t border);
+
+// Creates `window` as the control of `params` (a child that clips its siblings, with the common
+// flags) showing `caption`, then applies the stored border. Null when creation fails.
+desktop::Window* CreateBorderedControl(std::unique_ptr<desktop::Window> window, const CreateParams& params,
+                                       std::string caption, std::uint32_t border);
 
 }  // namespace ui

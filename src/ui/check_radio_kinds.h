@@ -3,6 +3,7 @@
 // stored styles, colours, font, picture and start state. A click raises the control's click event;
 // the checked state read through the kind is stored back into the control's data.
 #include <cstdint>
+#include <utility>
 
 #include "desktop/controls/check_box.h"
 #include "desktop/controls/radio_button.h"
@@ -16,41 +17,32 @@ namespace ui {
 // that shows it (`picture` may be null).
 std::uint32_t ChoiceStyles(const description::ChoiceData& data, const desktop::Picture* picture);
 
-class ChoiceCheckBox : public desktop::CheckBox {
+// Either kind: `Mark` is the desktop control, `StoredData` the kind's stored data.
+template <class Mark, class StoredData>
+class Choice : public Mark {
  public:
-  ChoiceCheckBox(description::CheckBoxData data, std::uint32_t window_identity, std::uint32_t control_identity)
-      : data_(std::move(data)), window_identity_(window_identity), control_identity_(control_identity) {}
+  explicit Choice(StoredData data) : data_(std::move(data)) {}
 
-  const description::CheckBoxData& Data() const { return data_; }
+  const StoredData& Data() const { return data_; }
   // Asks the control whether it is checked now (1, else 0; indeterminate is 0) and keeps the answer
   // as the data's checked field.
-  std::int32_t ReadChecked();
+  std::int32_t ReadChecked() {
+    data_.checked = this->CheckState() == desktop::BST_CHECKED ? 1 : 0;
+    return static_cast<std::int32_t>(data_.checked);
+  }
 
-  void GetControlColors(desktop::ColorRef& text, desktop::ColorRef& background) override;
-  void OnClicked() override;
-
- private:
-  description::CheckBoxData data_;
-  std::uint32_t window_identity_;
-  std::uint32_t control_identity_;
-};
-
-class ChoiceRadioButton : public desktop::RadioButton {
- public:
-  ChoiceRadioButton(description::RadioBoxData data, std::uint32_t window_identity, std::uint32_t control_identity)
-      : data_(std::move(data)), window_identity_(window_identity), control_identity_(control_identity) {}
-
-  const description::RadioBoxData& Data() const { return data_; }
-  std::int32_t ReadChecked();
-
-  void GetControlColors(desktop::ColorRef& text, desktop::ColorRef& background) override;
-  void OnClicked() override;
+  // The stored text colour, and the stored background (a system colour index resolved).
+  void GetControlColors(desktop::ColorRef& text, desktop::ColorRef& background) override {
+    text = data_.text_colour;
+    background = desktop::ResolveBackground(data_.background_colour);
+  }
 
  private:
-  description::RadioBoxData data_;
-  std::uint32_t window_identity_;
-  std::uint32_t control_identity_;
+  StoredData data_;
 };
+
+using ChoiceCheckBox = Choice<desktop::CheckBox, description::CheckBoxData>;
+using ChoiceRadioButton = Choice<desktop::RadioButton, description::RadioBoxData>;
 
 desktop::Window* CreateCheckBox(const CreateParams& params);
 desktop::Window* CreateRadioBox(const CreateParams& params);

@@ -1,31 +1,16 @@
 #include "ui/control_properties.h"
 
-#include <variant>
+#include <utility>
 
 #include "ui/description/stored_form.h"
 #include "ui/main_window.h"
 
 namespace ui {
 
-using platform::PropertyType;
-using PlatformProperty = platform::RawProperty;
-
 namespace {
 
-// The checked state is the one boolean among the kinds' own properties the system reads.
-constexpr int kOwnChecked = 10;
-
-bool IsChoice(std::uint32_t type) {
-  return type == static_cast<std::uint32_t>(description::RecordType::kCheckBox) ||
-         type == static_cast<std::uint32_t>(description::RecordType::kRadioBox);
-}
-
-PlatformProperty Integer(std::int32_t n, PropertyType type = PropertyType::kInteger) {
-  PlatformProperty p;
-  p.type = type;
-  p.integer = n;
-  return p;
-}
+RawProperty Integer(std::int32_t n) { return RawProperty::Integer(n); }
+RawProperty Boolean(bool b) { return RawProperty::Boolean(b ? 1 : 0); }
 
 }  // namespace
 
@@ -38,7 +23,7 @@ bool ControlProperties::ControlWindowExists(std::uint32_t control) const {
   return c != nullptr && c->window != nullptr && c->window->IsAlive();
 }
 
-bool ControlProperties::ReadCommonProperty(std::uint32_t control, int number, PlatformProperty* value) {
+bool ControlProperties::ReadCommonProperty(std::uint32_t control, int number, RawProperty* value) {
   const Control* c = window_.FindControl(control);
   if (c == nullptr) return false;
   const description::CommonPart& common = c->record->common;
@@ -47,32 +32,23 @@ bool ControlProperties::ReadCommonProperty(std::uint32_t control, int number, Pl
     case 1: *value = Integer(common.top); return true;
     case 2: *value = Integer(common.width); return true;
     case 3: *value = Integer(common.height); return true;
-    case 4:
-      value->type = PropertyType::kText;
-      value->text = common.tag;
-      return true;
-    case 5: *value = Integer((common.flags & description::kFlagVisible) != 0, PropertyType::kBoolean); return true;
-    case 6: *value = Integer((common.flags & description::kFlagDisabled) != 0, PropertyType::kBoolean); return true;
+    case 4: *value = RawProperty::Text(common.tag); return true;
+    case 5: *value = Boolean((common.flags & description::kFlagVisible) != 0); return true;
+    case 6: *value = Boolean((common.flags & description::kFlagDisabled) != 0); return true;
     case 7: *value = Integer(static_cast<std::int32_t>(common.cursor_slot)); return true;
     default: return false;
   }
 }
 
-bool ControlProperties::ReadOwnProperty(std::uint32_t control, int own_number, int index, PlatformProperty* value) {
+bool ControlProperties::ReadOwnProperty(std::uint32_t control, int own_number, int index, RawProperty* value) {
   (void)index;  // every property the system reads is a single value
   Control* c = window_.FindControl(control);
   if (c == nullptr) return false;
   const KindOps* kind = FindKind(c->Type());
   if (kind == nullptr || kind->read_property == nullptr) return false;
-  std::optional<ui::RawProperty> raw = kind->read_property(*c, own_number);
+  std::optional<RawProperty> raw = kind->read_property(*c, own_number);
   if (!raw) return false;
-  if (const auto* text = std::get_if<std::string>(&*raw)) {
-    value->type = PropertyType::kText;
-    value->text = *text;
-    return true;
-  }
-  const std::int32_t n = std::get<std::int32_t>(*raw);
-  *value = Integer(n, IsChoice(c->Type()) && own_number == kOwnChecked ? PropertyType::kBoolean : PropertyType::kInteger);
+  *value = std::move(*raw);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/edit_box.h"
 
+#include "platform/read_control_property.h"
 #include "ui/border_styles.h"
 #include "ui/control_fonts.h"
 #include "ui/description/reader.h"
@@ -9,12 +10,17 @@ namespace ui {
 
 using namespace desktop;
 using description::EditBoxData;
+using description::IsOn;
+namespace horizontal_alignment = description::horizontal_alignment;
+namespace edit_scroll_bars = description::edit_scroll_bars;
+namespace edit_input_mode = description::edit_input_mode;
+namespace edit_case_conversion = description::edit_case_conversion;
 
 namespace {
 
 constexpr char kWu[] = "\xCE\xE2";  // 吴, the tallest character the least height allows for
 constexpr char kW[] = "W";          // the band is one line of this character high
-constexpr int kOwnText = 0;
+constexpr int kOwnText = platform::kPropertyText - platform::kFirstOwnProperty;
 
 }  // namespace
 
@@ -22,23 +28,25 @@ EditBox::EditBox(EditBoxData data) : data_(std::move(data)) {}
 
 std::uint32_t EditBox::EditStyles(const EditBoxData& data) {
   std::uint32_t style = 0;
-  if (data.hide_selection == 0) style |= ES_NOHIDESEL;
-  if (data.multi_line == 1) {
+  if (data.hide_selection == description::kKeepSelectionShown) style |= ES_NOHIDESEL;
+  if (IsOn(data.multi_line)) {
     style |= ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
-    if (data.scroll_bars == 1 || data.scroll_bars == 3) {
+    if (data.scroll_bars == edit_scroll_bars::kHorizontal || data.scroll_bars == edit_scroll_bars::kBoth) {
       style |= ES_AUTOHSCROLL;
       style |= WS_HSCROLL;
     }
-    if (data.scroll_bars == 2 || data.scroll_bars == 3) style |= WS_VSCROLL;
+    if (data.scroll_bars == edit_scroll_bars::kVertical || data.scroll_bars == edit_scroll_bars::kBoth) {
+      style |= WS_VSCROLL;
+    }
   } else {
     style |= ES_AUTOHSCROLL;
   }
-  if (data.alignment == 1) style |= ES_CENTER;
-  if (data.alignment == 2) style |= ES_RIGHT;
-  if (data.input_mode == 1) style |= ES_READONLY;
-  if (data.input_mode == 2) style |= ES_PASSWORD;
-  if (data.case_conversion == 1) style |= ES_LOWERCASE;
-  if (data.case_conversion == 2) style |= ES_UPPERCASE;
+  if (data.alignment == horizontal_alignment::kCentre) style |= ES_CENTER;
+  if (data.alignment == horizontal_alignment::kRight) style |= ES_RIGHT;
+  if (data.input_mode == edit_input_mode::kReadOnly) style |= ES_READONLY;
+  if (data.input_mode == edit_input_mode::kPassword) style |= ES_PASSWORD;
+  if (data.case_conversion == edit_case_conversion::kLower) style |= ES_LOWERCASE;
+  if (data.case_conversion == edit_case_conversion::kUpper) style |= ES_UPPERCASE;
   return style;
 }
 
@@ -105,8 +113,8 @@ Window* CreateEditBox(const CreateParams& params) {
   }
   box->SetFont(font, false);
   if (box->SingleLine()) box->FrameChanged();
-  box->SendMessage(EM_LIMITTEXT, data.max_length);
-  if (data.input_mode == 2) box->SendMessage(EM_SETPASSWORDCHAR, data.password_char & 0xFF);
+  box->SetLimit(data.max_length);
+  if (data.input_mode == edit_input_mode::kPassword) box->SetPasswordChar(static_cast<char>(data.password_char & 0xFF));
   const long start = data.selection_start;
   box->SetSelection(start, start + data.selection_length);
   box->ScrollCaret();
@@ -119,7 +127,7 @@ namespace {
 std::optional<RawProperty> ReadEditBoxProperty(Control& control, int own_property) {
   if (own_property != kOwnText || control.window == nullptr) return std::nullopt;
   // The whole text as the user left it: no trimming, no conversion.
-  return RawProperty{control.window->Text()};
+  return RawProperty::Text(control.window->Text());
 }
 
 }  // namespace

@@ -12,6 +12,9 @@ namespace ui {
 using namespace desktop;
 using description::HyperLinkerData;
 
+// A hyperlink box hands its stored link kind on to OpenLinkAddress unchanged.
+static_assert(description::kEmailLink == platform::kMailLink, "the stored mail link kind is OpenLinkAddress's");
+
 HyperLinker::HyperLinker(HyperLinkerData data) : data_(std::move(data)) {}
 
 const WindowClass& HyperLinker::Class() const {
@@ -36,8 +39,7 @@ ColorRef HyperLinker::TextColour() const {
 
 const std::string& HyperLinker::ShownText() const {
   if (!data_.caption.empty()) return data_.caption;
-  return data_.link_kind == static_cast<std::uint32_t>(platform::kMailLink) ? data_.email_address
-                                                                            : data_.web_address;
+  return data_.link_kind == description::kEmailLink ? data_.email_address : data_.web_address;
 }
 
 void HyperLinker::OnPaint(Canvas& canvas, const Region& update) {
@@ -81,21 +83,11 @@ Window* CreateHyperLinker(const CreateParams& params) {
   if (!data) return nullptr;
   std::string caption = data->caption;
   const std::uint32_t border = data->border;
-  Window* box = Window::Create(std::make_unique<HyperLinker>(std::move(*data)), params.parent, params.rect,
-                               WS_CHILD | WS_CLIPSIBLINGS | params.common_styles, 0, std::move(caption), params.id);
-  if (box == nullptr) return nullptr;
-  ApplyBorder(*box, border);
-  return box;
+  return CreateBorderedControl(std::make_unique<HyperLinker>(std::move(*data)), params, std::move(caption), border);
 }
 
-namespace {
-// A hyperlink box has no own property the system reads.
-std::optional<RawProperty> ReadHyperLinkerProperty(Control&, int) { return std::nullopt; }
-}  // namespace
-
+// A hyperlink box has no own property the system reads, and takes no focus.
 const KindOps kHyperLinkerKind{.type = static_cast<std::uint32_t>(description::RecordType::kHyperLinker),
-                               .create = &CreateHyperLinker,
-                               .read_property = &ReadHyperLinkerProperty,
-                               .can_take_focus = false};
+                               .create = &CreateHyperLinker};
 
 }  // namespace ui

@@ -6,14 +6,15 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
-#include <variant>
 
 #include "desktop/geometry.h"
 #include "desktop/window/window.h"
+#include "platform/loaded_window.h"
 #include "ui/description/description.h"
 
 namespace ui {
+
+using platform::RawProperty;
 
 // A control of a loaded window: its record and its platform window.
 struct Control {
@@ -36,16 +37,13 @@ struct CreateParams {
   std::span<const std::uint8_t> kind_data;    // from the version field to the end of the record
 };
 
-// A raw property value: a number (check states) or a text (GBK bytes).
-using RawProperty = std::variant<std::int32_t, std::string>;
-
 struct KindOps {
   std::uint32_t type = 0;  // record type code
   // Creates the control's platform window, hidden. Null when the kind data is refused (a version
   // above the kind's highest, or data that ends before its last field) or creation fails.
   desktop::Window* (*create)(const CreateParams& params) = nullptr;
   // The raw value of the kind's own property `own_property` (property number - 8); nothing when the
-  // kind has no such property.
+  // kind has no such property. Null: the kind has no own property the system reads.
   std::optional<RawProperty> (*read_property)(Control& control, int own_property) = nullptr;
   // Whether a control of this kind can take the focus (Tab order, page changes).
   bool can_take_focus = false;

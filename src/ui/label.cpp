@@ -14,18 +14,20 @@ namespace ui {
 
 using namespace desktop;
 using description::LabelData;
+namespace horizontal_alignment = description::horizontal_alignment;
+namespace vertical_alignment = description::vertical_alignment;
+namespace label_effect = description::label_effect;
+namespace label_picture_mode = description::label_picture_mode;
 
 namespace {
 
-constexpr std::uint32_t kGradientFrameBorder = 6;
-constexpr ColorRef kLeftOut = 0xFF000000u;  // a gradient colour of this value is not used
 constexpr ColorRef kEffectWhite = Rgb(255, 255, 255);
 constexpr ColorRef kEffectBlack = Rgb(0, 0, 0);
 
 std::vector<ColorRef> GradientStops(const std::array<ColorRef, 3>& colours) {
   std::vector<ColorRef> stops;
   for (ColorRef c : colours)
-    if (c != kLeftOut) stops.push_back(c);
+    if (c != description::kLeftOutGradientColour) stops.push_back(c);
   return stops;
 }
 
@@ -70,15 +72,15 @@ bool LabelWindow::OnCreate() {
 unsigned LabelWindow::TextFlags(const LabelData& data) {
   unsigned flags = DT_NOCLIP;
   switch (data.horizontal_alignment) {
-    case 1: flags |= DT_CENTER; break;
-    case 2: flags |= DT_RIGHT; break;
+    case horizontal_alignment::kCentre: flags |= DT_CENTER; break;
+    case horizontal_alignment::kRight: flags |= DT_RIGHT; break;
     default: flags |= DT_LEFT; break;
   }
-  if (data.word_wrap == 1) return flags | DT_WORDBREAK;
+  if (description::IsOn(data.word_wrap)) return flags | DT_WORDBREAK;
   flags |= DT_SINGLELINE;
   switch (data.vertical_alignment) {
-    case 1: flags |= DT_VCENTER; break;
-    case 2: flags |= DT_BOTTOM; break;
+    case vertical_alignment::kCentre: flags |= DT_VCENTER; break;
+    case vertical_alignment::kBottom: flags |= DT_BOTTOM; break;
     default: flags |= DT_TOP; break;
   }
   return flags;
@@ -86,7 +88,7 @@ unsigned LabelWindow::TextFlags(const LabelData& data) {
 
 Rect LabelWindow::DrawingRect() const {
   Rect r = ClientRect();
-  if (data_.border != kGradientFrameBorder) return r;
+  if (data_.border != description::border::kGradientFrame) return r;
   const int w = static_cast<int>(std::min<std::uint32_t>(data_.gradient_border_width, 0x7FFF));
   r = r.Inflate(-w, -w);
   if (r.IsEmpty()) return {};
@@ -95,7 +97,7 @@ Rect LabelWindow::DrawingRect() const {
 
 void LabelWindow::OnPaint(Canvas& canvas, const Region& update) {
   if (update.IsEmpty()) return;
-  if (data_.border == kGradientFrameBorder) PaintGradientFrame(canvas);
+  if (data_.border == description::border::kGradientFrame) PaintGradientFrame(canvas);
 
   const Rect area = DrawingRect();
   if (area.IsEmpty()) return;
@@ -120,7 +122,7 @@ void LabelWindow::PaintGradientFrame(Canvas& canvas) const {
 
 void LabelWindow::PaintBackground(Canvas& canvas, const Rect& area) const {
   const std::vector<ColorRef> stops = GradientStops(data_.gradient_background_colours);
-  if (data_.gradient_background_mode == 0 || stops.empty()) {
+  if (data_.gradient_background_mode == description::kPlainLabelBackground || stops.empty()) {
     canvas.FillRect(area, ResolveBackground(data_.background_colour));
     return;
   }
@@ -134,14 +136,14 @@ void LabelWindow::PaintPicture(Canvas& canvas, const Rect& area) const {
   if (!picture_.IsValid()) return;
   const Bitmap& image = picture_.image;
   switch (data_.picture_mode) {
-    case 0:
+    case label_picture_mode::kNaturalTopLeft:
       canvas.DrawBitmap(area.TopLeft(), image);
       break;
-    case 1:
+    case label_picture_mode::kTiled:
       for (int y = area.top; y < area.bottom; y += image.height)
         for (int x = area.left; x < area.right; x += image.width) canvas.DrawBitmap({x, y}, image);
       break;
-    case 2: {
+    case label_picture_mode::kCentredShrunk: {
       int w = image.width;
       int h = image.height;
       if (w > area.Width() || h > area.Height()) {
@@ -176,15 +178,15 @@ void LabelWindow::PaintText(Canvas& canvas, const Rect& area) const {
     DrawTextLayout(&canvas, *font_, text, r, flags, colour);
   };
   switch (data_.effect) {
-    case 1:
+    case label_effect::kWhiteCopyBelow:
       draw(1, 1, kEffectWhite);
       draw(0, 0, data_.text_colour);
       break;
-    case 2:
+    case label_effect::kTextBelowWhite:
       draw(0, 0, kEffectWhite);
       draw(1, 1, data_.text_colour);
       break;
-    case 3:
+    case label_effect::kBlackShadow:
       draw(2, 2, kEffectBlack);
       draw(0, 0, data_.text_colour);
       break;
@@ -199,22 +201,10 @@ Window* CreateLabel(const CreateParams& params) {
   if (!data) return nullptr;
   std::string caption = data->caption;
   const std::uint32_t border = data->border;
-  Window* window = Window::Create(std::make_unique<LabelWindow>(std::move(*data)), params.parent, params.rect,
-                                  WS_CHILD | WS_CLIPSIBLINGS | params.common_styles, 0, std::move(caption),
-                                  params.id);
-  if (window == nullptr) return nullptr;
-  ApplyBorder(*window, border);
-  return window;
+  return CreateBorderedControl(std::make_unique<LabelWindow>(std::move(*data)), params, std::move(caption), border);
 }
 
-namespace {
-// Labels have no own property the system reads.
-std::optional<RawProperty> ReadLabelProperty(Control&, int) { return std::nullopt; }
-}  // namespace
-
-const KindOps kLabelKind{.type = static_cast<std::uint32_t>(description::RecordType::kLabel),
-                         .create = &CreateLabel,
-                         .read_property = &ReadLabelProperty,
-                         .can_take_focus = false};
+// Labels have no own property the system reads, and take no focus.
+const KindOps kLabelKind{.type = static_cast<std::uint32_t>(description::RecordType::kLabel), .create = &CreateLabel};
 
 }  // namespace ui

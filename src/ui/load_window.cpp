@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/control_events.h"
-#include "app/fatal_error.h"
 #include "desktop/pictures/picture.h"
 #include "desktop/window/window_system.h"
+#include "runtime/fatal_error.h"
+#include "ui/control_events.h"
 #include "ui/description/reader.h"
 #include "ui/description/stored_form.h"
 #include "ui/description/window_description.h"
@@ -25,25 +25,24 @@ namespace ui {
 
 using namespace desktop;
 using description::CommonPart;
+using description::IsOn;
 using description::WindowData;
+namespace window_border = description::window_border;
+namespace start_position = description::start_position;
 
 namespace {
 
-bool On(std::uint32_t value) { return value == 1; }
-
-bool IsResizable(std::uint32_t border_style) { return border_style == 1 || border_style == 3 || border_style == 5; }
-
-Size ScreenSize() {
-  WindowSystem& ws = WindowSystem::Get();
-  return ws.HasBackend() ? ws.GetBackend().ScreenSize() : Size{1024, 768};
+bool IsResizable(std::uint32_t border_style) {
+  return border_style == window_border::kResizable || border_style == window_border::kResizableToolWindow ||
+         border_style == window_border::kResizableSunkenClient;
 }
 
 // The window icon from the icon data; a window whose icon cannot be read keeps the default one.
 void SetWindowIcon(Window& window, const description::Bytes& icon_data) {
-  if (icon_data.empty() || !WindowSystem::Get().HasBackend()) return;
+  if (icon_data.empty()) return;
   const Picture icon = DecodeStoredPicture(icon_data, 32);
   if (!icon.IsValid()) return;
-  WindowSystem::Get().GetBackend().SetIcon(&window, icon.image);
+  WindowSystem::Get().SetIcon(&window, icon.image);
 }
 
 // Places and sizes from the description are bounded to what a screen can hold before anything is
@@ -98,11 +97,11 @@ bool CreateControls(MainWindow& window) {
   return true;
 }
 
-// The parent of a control is the control its record names; 0 (or the window's own record) is the
-// window. The place keeps its numbers, now relative to the new parent.
+// The parent of a control is the control its record names; the window parent (or the window's
+// own record) is the window. The place keeps its numbers, now relative to the new parent.
 Window* ParentWindowOf(MainWindow& window, const CommonPart& common, bool& ok) {
   ok = true;
-  if (common.parent == 0 || common.parent == window.WindowRecord().identity) return &window;
+  if (common.parent == description::kWindowParent || common.parent == window.WindowRecord().identity) return &window;
   Control* parent = window.FindControl(common.parent);
   if (parent == nullptr || parent->window == nullptr) {
     ok = false;
@@ -145,7 +144,7 @@ void ShowFirstPages(MainWindow& window) {
   for (const auto& control : window.Controls()) {
     bool after_separator = false;
     for (std::uint32_t child : control->record->common.children) {
-      if (child == 0) after_separator = true;
+      if (child == description::kPageSeparator) after_separator = true;
       else if (after_separator) hidden.insert(child);
     }
   }
@@ -161,23 +160,25 @@ TopLevelStyles WindowStylesOf(const WindowData& data, bool has_title) {
   TopLevelStyles s;
   s.style = WS_CLIPCHILDREN;
   const std::uint32_t border = data.border_style;
-  if (border == 0 || border > 6) {
+  if (border == window_border::kNone || border > window_border::kLast) {
     s.style |= WS_POPUP;
   } else {
     s.style |= IsResizable(border) ? WS_THICKFRAME : WS_DLGFRAME;
-    if (border == 3 || border == 4) s.ex_style |= WS_EX_TOOLWINDOW;
-    if (border == 5 || border == 6) s.ex_style |= WS_EX_CLIENTEDGE;
-    if (has_title || On(data.control_button)) {
+    if (border == window_border::kResizableToolWindow || border == window_border::kFixedToolWindow)
+      s.ex_style |= WS_EX_TOOLWINDOW;
+    if (border == window_border::kResizableSunkenClient || border == window_border::kFixedSunkenClient)
+      s.ex_style |= WS_EX_CLIENTEDGE;
+    if (has_title || IsOn(data.control_button)) {
       s.style |= WS_CAPTION;
-      if (On(data.control_button)) s.style |= WS_SYSMENU;
-      if (On(data.minimize_button)) s.style |= WS_MINIMIZEBOX;
-      if (On(data.maximize_button)) s.style |= WS_MAXIMIZEBOX;
+      if (IsOn(data.control_button)) s.style |= WS_SYSMENU;
+      if (IsOn(data.minimize_button)) s.style |= WS_MINIMIZEBOX;
+      if (IsOn(data.maximize_button)) s.style |= WS_MAXIMIZEBOX;
     }
   }
-  if (data.version >= 2 && On(data.shown_in_taskbar)) s.ex_style |= WS_EX_APPWINDOW;
-  if (data.version >= 4 && On(data.always_on_top)) s.ex_style |= WS_EX_TOPMOST;
-  if (data.start_position == 2) s.style |= WS_MINIMIZE;
-  if (data.start_position == 3 && IsResizable(border)) s.style |= WS_MAXIMIZE;
+  if (data.version >= description::kWindowTaskbarSince && IsOn(data.shown_in_taskbar)) s.ex_style |= WS_EX_APPWINDOW;
+  if (data.version >= description::kWindowOnTopSince && IsOn(data.always_on_top)) s.ex_style |= WS_EX_TOPMOST;
+  if (data.start_position == start_position::kMinimized) s.style |= WS_MINIMIZE;
+  if (data.start_position == start_position::kMaximized && IsResizable(border)) s.style |= WS_MAXIMIZE;
   return s;
 }
 
@@ -185,7 +186,7 @@ Rect StartPlace(const WindowData& data, const CommonPart& common, Size screen) {
   const Size size = BoundedWindowSize(common, screen);
   int left = std::clamp(common.left, kLeastCoordinate, kMostCoordinate);
   int top = std::clamp(common.top, kLeastCoordinate, kMostCoordinate);
-  if (data.start_position == 1) {
+  if (data.start_position == start_position::kCentred) {
     // Halved toward zero, as integer division does.
     left = (screen.width - size.width) / 2;
     top = (screen.height - size.height) / 2;
@@ -203,7 +204,7 @@ MainWindow* BuildWindow(std::uint32_t window_identity) {
   if (!data) return nullptr;
 
   const TopLevelStyles styles = WindowStylesOf(*data, !data->title.empty());
-  const Rect place = StartPlace(*data, record.common, ScreenSize());
+  const Rect place = StartPlace(*data, record.common, WindowSystem::Get().ScreenSize());
   std::string title = data->title;
   const description::Bytes icon = data->icon;
   MainWindow* window = Window::CreateAs(std::make_unique<MainWindow>(window_identity, *entry, std::move(*data)),
@@ -236,9 +237,9 @@ void LoadWindow(std::uint32_t window_identity) {
   }
   if (window == nullptr) {
     const std::string message(description::DescriptionErrorMessage(description::DescriptionError::kWindowNotBuilt));
-    app::FatalError(message.c_str(), 0);
+    runtime::FatalError(message.c_str(), 0);
   }
-  app::DispatchControlEvent(window_identity, window->WindowRecord().identity, 0);
+  RaiseControlEvent(window_identity, window->WindowRecord().identity, description::kWindowCreatedEvent);
 }
 
 }  // namespace ui

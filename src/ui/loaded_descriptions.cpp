@@ -15,7 +15,7 @@ namespace {
 
 struct ResolvedBinding {
   std::uint32_t event = 0;
-  links::Handler handler = nullptr;
+  EventHandler handler = nullptr;
 };
 
 // The bytes must outlive the records, whose kind data points into them.
@@ -34,7 +34,7 @@ std::unique_ptr<Loaded>& Current() {
 
 namespace {
 
-bool Load(std::span<const std::uint8_t> bytes) {
+bool Load(std::span<const std::uint8_t> bytes, HandlerResolver resolve) {
   auto loaded = std::make_unique<Loaded>();
   desktop::AllocateData(bytes.size(), [&] { loaded->bytes.assign(bytes.begin(), bytes.end()); });
   auto description = description::ReadDescription(loaded->bytes);
@@ -44,8 +44,7 @@ bool Load(std::span<const std::uint8_t> bytes) {
     for (const auto& record : window.records) {
       std::vector<ResolvedBinding>& resolved = loaded->bindings[&record];
       for (const auto& binding : record.common.events) {
-        // A reference the program does not know resolves to none, and none is never called.
-        resolved.push_back({binding.event, links::ResolveHandler(binding.handler)});
+        resolved.push_back({binding.event, resolve(binding.handler)});
       }
     }
   }
@@ -55,9 +54,9 @@ bool Load(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-bool LoadWindowDescriptions(std::span<const std::uint8_t> bytes) {
+bool LoadWindowDescriptions(std::span<const std::uint8_t> bytes, HandlerResolver resolve) {
   try {
-    return Load(bytes);
+    return Load(bytes, resolve);
   } catch (const std::bad_alloc&) {
     // The copies sized by the data fail with their byte count before this; whatever else could
     // not be had means no more than that the descriptions could not be read.
@@ -73,7 +72,7 @@ const description::WindowEntry* FindWindowDescription(std::uint32_t window_ident
   return description::FindWindow(Current()->description, window_identity);
 }
 
-links::Handler FindBoundHandler(const description::Record& record, std::uint32_t event_number) {
+EventHandler FindBoundHandler(const description::Record& record, std::uint32_t event_number) {
   if (!Current()) return nullptr;
   auto it = Current()->bindings.find(&record);
   if (it == Current()->bindings.end()) return nullptr;

@@ -5,14 +5,19 @@
 #include <cstdint>
 #include <span>
 
-#include "links/handler_table.h"
 #include "ui/description/description.h"
 
 namespace ui {
 
-// Reads the stored form and resolves the bindings. False when the bytes cannot be read; the
-// descriptions loaded before are then kept.
-bool LoadWindowDescriptions(std::span<const std::uint8_t> bytes);
+// A handler of the system, called when the event it is bound to is raised.
+using EventHandler = void (*)();
+// The handler behind a handler reference as the description stores it; null for none or a
+// reference the program does not know (and none is never called).
+using HandlerResolver = EventHandler (*)(std::uint32_t stored_reference);
+
+// Reads the stored form and resolves the bindings with `resolve`. False when the bytes cannot be
+// read; the descriptions loaded before are then kept.
+bool LoadWindowDescriptions(std::span<const std::uint8_t> bytes, HandlerResolver resolve);
 bool WindowDescriptionsLoaded();
 
 // The window entry with this identity; null when none is loaded.
@@ -20,7 +25,7 @@ const description::WindowEntry* FindWindowDescription(std::uint32_t window_ident
 
 // The handler bound to `event_number` of `record` (a record of a loaded window); null when the
 // event is not bound or its handler is stored as none.
-links::Handler FindBoundHandler(const description::Record& record, std::uint32_t event_number);
+EventHandler FindBoundHandler(const description::Record& record, std::uint32_t event_number);
 
 // Forgets everything loaded. Tests only.
 void UnloadWindowDescriptionsForTesting();

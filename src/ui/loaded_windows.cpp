@@ -16,12 +16,18 @@ std::vector<MainWindow*>& Windows() {
 
 void (*last_window_closed)() = nullptr;
 
+// ReadControlProperty's view of a loaded window.
+platform::LoadedWindow* FindLoadedWindowProperties(std::uint32_t window_identity) {
+  MainWindow* window = FindLoadedWindow(window_identity);
+  return window != nullptr ? &window->Properties() : nullptr;
+}
+
 }  // namespace
 
 void RegisterLoadedWindow(MainWindow* window) {
   auto& windows = Windows();
   if (std::find(windows.begin(), windows.end(), window) == windows.end()) windows.push_back(window);
-  platform::RegisterLoadedWindow(&window->Properties());
+  platform::SetLoadedWindowFinder(FindLoadedWindowProperties);
 }
 
 void UnregisterLoadedWindow(MainWindow* window) {
@@ -29,15 +35,15 @@ void UnregisterLoadedWindow(MainWindow* window) {
   auto it = std::find(windows.begin(), windows.end(), window);
   if (it == windows.end()) return;
   windows.erase(it);
-  platform::UnregisterLoadedWindow(&window->Properties());
   if (windows.empty() && last_window_closed != nullptr) last_window_closed();
 }
 
 MainWindow* FindLoadedWindow(std::uint32_t window_identity) {
-  for (MainWindow* window : Windows()) {
-    if (window->Identity() == window_identity) return window;
-  }
-  return nullptr;
+  // The latest window loaded under an identity is the one that answers for it.
+  const auto& windows = Windows();
+  auto it = std::find_if(windows.rbegin(), windows.rend(),
+                         [window_identity](const MainWindow* w) { return w->Identity() == window_identity; });
+  return it != windows.rend() ? *it : nullptr;
 }
 
 std::size_t LoadedWindowCount() { return Windows().size(); }

@@ -1,6 +1,6 @@
 #pragma once
-// The windows of the system that are loaded now, by their identity. ReadControlProperty and the
-// dispatch of control events find a window and its controls here.
+// The windows of the system that are loaded now, by their identity: the one registry of them.
+// ReadControlProperty and the dispatch of control events find a window and its controls here.
 #include <cstddef>
 #include <cstdint>
 

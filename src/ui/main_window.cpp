@@ -4,6 +4,7 @@
 #include <cctype>
 #include <tuple>
 
+#include "desktop/controls/button_base.h"
 #include "desktop/text/gbk.h"
 #include "desktop/window/window_system.h"
 #include "ui/description/stored_form.h"
@@ -150,7 +151,7 @@ bool MainWindow::PreTranslateKey(const KeyEvent& key, Window* target) {
       if (mods.alt) return false;
       return HandleEnter(key, focused);
     case VK_ESCAPE:
-      if (mods.alt || data_.esc_closes != 1 || wants(DLGC_WANTALLKEYS)) return false;
+      if (mods.alt || !description::IsOn(data_.esc_closes) || wants(DLGC_WANTALLKEYS)) return false;
       // As the close button does. The window is gone afterwards: touch nothing of it.
       OnClose();
       return true;
@@ -179,11 +180,11 @@ bool MainWindow::HandleEnter(const KeyEvent& key, Control* focused) {
     const unsigned code = focused->window->GetDialogCode(&key);
     if ((code & DLGC_WANTALLKEYS) != 0) return false;
     if ((code & DLGC_DEFPUSHBUTTON) != 0 && focused->window->IsEnabledInTree()) {
-      focused->window->SendMessage(BM_CLICK);
+      if (auto* button = dynamic_cast<ButtonBase*>(focused->window)) button->Click();
       return true;
     }
   }
-  if (data_.enter_moves_focus != 1) return false;
+  if (!description::IsOn(data_.enter_moves_focus)) return false;
   MoveFocus(false);
   return true;
 }
@@ -206,7 +207,7 @@ bool MainWindow::HandleMnemonic(char character) {
       return true;
     }
     if (choice) w->SetFocus();
-    w->SendMessage(BM_CLICK);
+    if (auto* clicked = dynamic_cast<ButtonBase*>(w)) clicked->Click();
     return true;
   }
   return false;

@@ -15,12 +15,12 @@ using namespace desktop;
 
 Rect PicturePlace(std::uint32_t mode, Size picture, const Rect& area) {
   if (picture.width <= 0 || picture.height <= 0 || area.IsEmpty()) return {};
-  switch (static_cast<PictureDrawMode>(mode)) {
-    case PictureDrawMode::kNaturalTopLeft:
+  switch (mode) {
+    case description::picture_draw_mode::kNaturalTopLeft:
       return Rect::FromSize(area.left, area.top, picture.width, picture.height);
-    case PictureDrawMode::kStretched:
+    case description::picture_draw_mode::kStretched:
       return area;
-    case PictureDrawMode::kCentredShrunk: {
+    case description::picture_draw_mode::kCentredShrunk: {
       long long w = picture.width;
       long long h = picture.height;
       if (w > area.Width() || h > area.Height()) {
@@ -74,21 +74,11 @@ Window* CreatePictureBox(const CreateParams& params) {
   std::optional<description::PicBoxData> data = description::ParsePicBoxData(params.kind_data);
   if (!data) return nullptr;
   const std::uint32_t border = data->border;
-  Window* window = Window::Create(std::make_unique<PictureBoxWindow>(std::move(*data)), params.parent, params.rect,
-                                  WS_CHILD | WS_CLIPSIBLINGS | params.common_styles, 0, {}, params.id);
-  if (window == nullptr) return nullptr;
-  ApplyBorder(*window, border);
-  return window;
+  return CreateBorderedControl(std::make_unique<PictureBoxWindow>(std::move(*data)), params, {}, border);
 }
 
-namespace {
-// A picture box has no own property the system reads.
-std::optional<RawProperty> ReadPictureBoxProperty(Control&, int) { return std::nullopt; }
-}  // namespace
-
+// A picture box has no own property the system reads, and takes no focus.
 const KindOps kPicBoxKind{.type = static_cast<std::uint32_t>(description::RecordType::kPicBox),
-                          .create = &CreatePictureBox,
-                          .read_property = &ReadPictureBoxProperty,
-                          .can_take_focus = false};
+                          .create = &CreatePictureBox};
 
 }  // namespace ui

@@ -11,10 +11,9 @@
 
 namespace ui {
 
-enum class PictureDrawMode { kNaturalTopLeft = 0, kStretched = 1, kCentredShrunk = 2 };
-
-// Where a picture of `picture` size is drawn in `area` by draw mode `mode`; an empty rectangle
-// for a mode that draws nothing. A rectangle the size of the picture means natural size.
+// Where a picture of `picture` size is drawn in `area` by draw mode `mode` (one of
+// description::picture_draw_mode); an empty rectangle for a mode that draws nothing. A rectangle
+// the size of the picture means natural size.
 desktop::Rect PicturePlace(std::uint32_t mode, desktop::Size picture, const desktop::Rect& area);
 
 class PictureBoxWindow : public desktop::Window {

@@ -4,8 +4,8 @@
 #include <tuple>
 #include <vector>
 
-#include "app/control_events.h"
 #include "ui/check_radio_kinds.h"
+#include "ui/control_events.h"
 #include "ui/description/stored_form.h"
 #include "ui/loaded_windows.h"
 #include "ui/main_window.h"
@@ -15,8 +15,6 @@ namespace ui {
 using namespace desktop;
 
 namespace {
-
-constexpr int kClickEvent = 0;
 
 std::tuple<std::int32_t, int> TabOrderOf(const Control& control) {
   return {control.record->common.tab_order_key, control.creation_rank};
@@ -77,14 +75,15 @@ bool HandleRadioArrowKey(Window* focused, const KeyEvent& key) {
 
   // Only the radio buttons that are shown lose their check: a hidden page keeps its own choice.
   for (Window* sibling : parent->Children()) {
-    if (sibling->IsShown() && (sibling->GetDialogCode(nullptr) & DLGC_RADIOBUTTON) != 0)
-      sibling->SendMessage(BM_SETCHECK, BST_UNCHECKED);
+    auto* radio = dynamic_cast<ButtonBase*>(sibling);
+    if (radio != nullptr && radio->IsShown() && (radio->GetDialogCode(nullptr) & DLGC_RADIOBUTTON) != 0)
+      radio->SetCheckState(BST_UNCHECKED);
   }
-  target->window->SendMessage(BM_SETCHECK, BST_CHECKED);
+  if (auto* radio = dynamic_cast<ButtonBase*>(target->window)) radio->SetCheckState(BST_CHECKED);
 
   const std::uint32_t window_identity = main->Identity();
   const std::uint32_t target_identity = target->Identity();
-  app::DispatchControlEvent(window_identity, target_identity, kClickEvent);
+  RaiseControlEvent(window_identity, target_identity, description::kClickEvent);
   // The handler may have changed anything; find the target afresh before giving it the focus.
   if (MainWindow* still = FindLoadedWindow(window_identity)) {
     if (Control* c = still->FindControl(target_identity); c != nullptr && c->window != nullptr && c->window->IsAlive())

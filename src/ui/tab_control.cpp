@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/control_events.h"
 #include "desktop/window/window_system.h"
+#include "ui/control_events.h"
 #include "ui/description/reader.h"
 #include "ui/description/stored_form.h"
 #include "ui/loaded_windows.h"
@@ -13,11 +13,11 @@
 namespace ui {
 
 using namespace desktop;
+using description::IsOn;
 namespace timing = tab_hint_timing;
 
-namespace {
 
-bool On(std::uint32_t value) { return value == 1; }
+namespace {
 
 // The light preset has fixed colours; the others use the stored ones.
 struct HeaderColours {
@@ -30,7 +30,7 @@ struct HeaderColours {
 };
 
 HeaderColours ColoursOf(const description::PageControlData& data) {
-  if (data.appearance_preset == 2) {
+  if (data.appearance_preset == description::kLightAppearancePreset) {
     return {tab_look::kPageFill,  tab_look::kGradientTop,  tab_look::kGradientBottom,
             tab_look::kAccentTop, tab_look::kAccentBelow, tab_look::kPageFill};
   }
@@ -56,7 +56,7 @@ const WindowClass& TabControlWindow::Class() const {
 }
 
 bool TabControlWindow::OnCreate() {
-  const bool default_font = data_.version >= 6 && On(data_.use_default_font);
+  const bool default_font = data_.version >= 6 && IsOn(data_.use_default_font);
   std::shared_ptr<Font> font;
   if (!default_font && data_.font) font = Font::Create(*data_.font);
   if (font) SetFont(std::move(font), false);  // otherwise the window's font is the default GUI font
@@ -85,9 +85,9 @@ void TabControlWindow::Relayout() {
   const Font& font = HeaderFont();
   in.character_height = font.Height();
   for (const auto& page : data_.page_list.pages) in.title_widths.push_back(font.Measure(page.title).width);
-  in.all_tabs_shown = On(data_.all_tabs_shown);
-  in.headers_hidden = On(data_.headers_hidden);
-  in.slanted = On(data_.slanted_headers);
+  in.all_tabs_shown = IsOn(data_.all_tabs_shown);
+  in.headers_hidden = IsOn(data_.headers_hidden);
+  in.slanted = IsOn(data_.slanted_headers);
   layout_ = LayoutTabHeaders(in);
 }
 
@@ -138,7 +138,7 @@ void TabControlWindow::PaintHeader(Canvas& canvas, int page) const {
     // Filled like the page and open towards it: the page frame's line below the header goes.
     canvas.FillRect({inside.left, inside.top, inside.right, std::min(h.bottom + 1, layout_.page_area.bottom)},
                     colours.shown_fill);
-  } else if (On(data_.gradient)) {
+  } else if (IsOn(data_.gradient)) {
     canvas.FillGradientV(inside, colours.gradient_top, colours.gradient_bottom, tab_look::kGradientBands);
   } else {
     canvas.FillRect(inside, colours.gradient_top);
@@ -165,27 +165,27 @@ void TabControlWindow::OnMouseDown(const MouseEvent& e) {
   if (e.button != MouseButton::Left) return;
   const int header = HeaderAt(e.pos);
   if (header < 0) return;
-  RaiseEvent(kTabHeaderClicked);
+  RaiseEvent(description::kTabHeaderClickedEvent);
   SelectPage(header);
 }
 
 void TabControlWindow::SelectPage(int page) {
   if (page < 0 || page >= PageCount() || page == current_) return;
-  RaiseEvent(kTabPageChanging);  // nothing can refuse the change here: no handler is bound
+  RaiseEvent(description::kTabPageChangingEvent);  // nothing can refuse the change here: no handler is bound
   current_ = page;
   Invalidate();
-  if (!On(data_.page_list.pages[static_cast<std::size_t>(page)].hides_all_controls)) {
+  if (!IsOn(data_.page_list.pages[static_cast<std::size_t>(page)].hides_all_controls)) {
     ShowPageControls();
     FocusFirstOfPage();
   }
-  RaiseEvent(kTabPageChanged);
+  RaiseEvent(description::kTabPageChangedEvent);
 }
 
 std::vector<std::vector<std::uint32_t>> TabControlWindow::PagesOfChildList() const {
   std::vector<std::vector<std::uint32_t>> pages(1);
   if (control_ == nullptr || control_->record == nullptr) return pages;
   for (std::uint32_t child : control_->record->common.children) {
-    if (child == 0) pages.emplace_back();
+    if (child == description::kPageSeparator) pages.emplace_back();
     else pages.back().push_back(child);
   }
   return pages;
@@ -231,18 +231,14 @@ void TabControlWindow::FocusFirstOfPage() {
 
 void TabControlWindow::RaiseEvent(int event) {
   if (control_ == nullptr) return;
-  app::DispatchControlEvent(control_->window_identity, control_->Identity(), event);
+  RaiseControlEvent(control_->window_identity, control_->Identity(), event);
 }
 
-std::intptr_t TabControlWindow::OnMessage(std::uint32_t msg, std::uintptr_t wparam, std::intptr_t lparam) {
-  if (msg == TCM_GETCURSEL) {
-    // Pages that hide all controls are not counted.
-    int index = 0;
-    for (int p = 0; p < current_; ++p)
-      if (!On(data_.page_list.pages[static_cast<std::size_t>(p)].hides_all_controls)) ++index;
-    return index;
-  }
-  return Window::OnMessage(msg, wparam, lparam);
+int TabControlWindow::CurrentSelection() const {
+  int index = 0;
+  for (int p = 0; p < current_; ++p)
+    if (!IsOn(data_.page_list.pages[static_cast<std::size_t>(p)].hides_all_controls)) ++index;
+  return index;
 }
 
 // ----- hover and hints -----
@@ -326,14 +322,8 @@ Window* CreateTabControl(const CreateParams& params) {
   return window;
 }
 
-namespace {
-// The tab control has no own property the system reads.
-std::optional<RawProperty> ReadTabControlProperty(Control&, int) { return std::nullopt; }
-}  // namespace
-
+// The tab control has no own property the system reads, and takes no focus.
 const KindOps kPageControlKind{.type = static_cast<std::uint32_t>(description::RecordType::kPageControl),
-                               .create = &CreateTabControl,
-                               .read_property = &ReadTabControlProperty,
-                               .can_take_focus = false};
+                               .create = &CreateTabControl};
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/controls/tab_control_base.h"
 #include "desktop/geometry.h"
 #include "desktop/text/font.h"
 #include "desktop/window/backend.h"
@@ -17,13 +18,6 @@
 #include "ui/tab_layout.h"
 
 namespace ui {
-
-// The tab control's events; no handler is bound to any of them in this system.
-enum TabControlEvent : int {
-  kTabHeaderClicked = 0,
-  kTabPageChanging = 1,
-  kTabPageChanged = 2,
-};
 
 // The light look (appearance preset 2).
 namespace tab_look {
@@ -45,7 +39,7 @@ constexpr int kBelowPointer = 21;
 constexpr int kLongestShownMs = 7999;
 }  // namespace tab_hint_timing
 
-class TabControlWindow : public desktop::Window {
+class TabControlWindow : public desktop::TabControlBase {
  public:
   TabControlWindow(Control* control, description::PageControlData data);
   ~TabControlWindow() override;
@@ -59,7 +53,8 @@ class TabControlWindow : public desktop::Window {
   void OnMouseMove(const desktop::MouseEvent& e) override;
   void OnMouseDown(const desktop::MouseEvent& e) override;
   void OnTimer(int timer_id) override;
-  std::intptr_t OnMessage(std::uint32_t msg, std::uintptr_t wparam, std::intptr_t lparam) override;
+  // The current page counting only the pages that do not hide all controls.
+  int CurrentSelection() const override;
 
   const description::PageControlData& Data() const { return data_; }
   const TabLayout& Layout() const { return layout_; }

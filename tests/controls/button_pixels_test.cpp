@@ -6,13 +6,14 @@
 #include "desktop/controls/push_button.h"
 #include "desktop/controls/radio_button.h"
 
+#include "colours.h"
 #include "controls_fixture.h"
 
 namespace controls_test {
 namespace {
 
-constexpr ColorRef kBlack = Rgb(0, 0, 0);
-constexpr ColorRef kWhite = Rgb(255, 255, 255);
+using test_support::kBlack;
+using test_support::kWhite;
 const ColorRef kFace = syscolor::kButtonFace;
 
 std::uint32_t Styles(std::uint32_t a, std::uint32_t b = 0) { return a | b; }

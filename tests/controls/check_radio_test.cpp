@@ -140,27 +140,31 @@ const RadioCase kRadioCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, RadioRule, testing::ValuesIn(kRadioCases),
                          [](const testing::TestParamInfo<RadioCase>& info) { return std::string(info.param.name); });
 
-TEST_F(RadioRule, SpaceClicksTheFocusedRadio) {
-  RadioButton* a = Make<RadioButton>(BS_AUTORADIOBUTTON, Rect::FromSize(10, 10, 100, 20), "a");
-  RadioButton* b = Make<RadioButton>(BS_AUTORADIOBUTTON, Rect::FromSize(10, 40, 100, 20), "b");
-  a->SendMessage(BM_SETCHECK, BST_CHECKED);
-  b->SetFocus();
-  backend_->PressKey(VK_SPACE);
-  Pump();
-  EXPECT_EQ(a->CheckState(), BST_UNCHECKED);
-  EXPECT_EQ(b->CheckState(), BST_CHECKED);
-}
-
-TEST_F(RadioRule, ArrowKeysAreNotTheRadiosOwn) {
-  RadioButton* a = Make<RadioButton>(BS_AUTORADIOBUTTON, Rect::FromSize(10, 10, 100, 20), "a");
-  RadioButton* b = Make<RadioButton>(BS_AUTORADIOBUTTON, Rect::FromSize(10, 40, 100, 20), "b");
-  a->SendMessage(BM_SETCHECK, BST_CHECKED);
-  a->SetFocus();
-  backend_->PressKey(VK_DOWN);
-  Pump();
-  EXPECT_EQ(a->CheckState(), BST_CHECKED);
-  EXPECT_EQ(b->CheckState(), BST_UNCHECKED);
-  EXPECT_EQ(a->GetDialogCode(nullptr), DLGC_BUTTON | DLGC_RADIOBUTTON);
+// Two automatic radios, the first checked; a key on one of them. Space clicks the focused radio;
+// the arrow keys are not the radio's own (the dialog moves between radios, not the radio).
+TEST_F(RadioRule, KeysOnAFocusedRadio) {
+  struct Case {
+    const char* name;
+    bool focus_second;
+    int vk;
+    int first_after;
+    int second_after;
+  };
+  const Case cases[] = {{"space on the second", true, VK_SPACE, BST_UNCHECKED, BST_CHECKED},
+                        {"down on the first", false, VK_DOWN, BST_CHECKED, BST_UNCHECKED}};
+  for (const Case& c : cases) {
+    RadioButton* a = Make<RadioButton>(BS_AUTORADIOBUTTON, Rect::FromSize(10, 10, 100, 20), "a");
+    RadioButton* b = Make<RadioButton>(BS_AUTORADIOBUTTON, Rect::FromSize(10, 40, 100, 20), "b");
+    a->SendMessage(BM_SETCHECK, BST_CHECKED);
+    (c.focus_second ? b : a)->SetFocus();
+    backend_->PressKey(c.vk);
+    Pump();
+    EXPECT_EQ(a->CheckState(), c.first_after) << c.name;
+    EXPECT_EQ(b->CheckState(), c.second_after) << c.name;
+    EXPECT_EQ(a->GetDialogCode(nullptr), DLGC_BUTTON | DLGC_RADIOBUTTON) << c.name;
+    a->Destroy();
+    b->Destroy();
+  }
 }
 
 TEST_F(RadioRule, GroupFollowsCreationOrderBetweenGroupStarts) {

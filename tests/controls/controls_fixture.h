@@ -11,6 +11,7 @@
 #include "desktop/backends/headless/headless_backend.h"
 #include "desktop/window/window.h"
 #include "desktop/window/window_system.h"
+#include "pixels.h"
 
 namespace controls_test {
 
@@ -54,18 +55,9 @@ class ControlsTest : public testing::Test {
 
   void Pump() { WindowSystem::Get().PumpPending(); }
   // The colour at a client point of a control as the host's surface shows it, after painting.
-  ColorRef PixelAt(const Window& w, Point client) {
-    WindowSystem::Get().UpdateAll();
-    return backend_->ClientPixel(w, client);
-  }
+  ColorRef PixelAt(const Window& w, Point client) { return test_support::PixelAt(*backend_, w, client); }
   // True when some pixel of `area` (client coordinates of `w`) has colour `c`.
-  bool AnyPixel(const Window& w, const Rect& area, ColorRef c) {
-    WindowSystem::Get().UpdateAll();
-    for (int y = area.top; y < area.bottom; ++y)
-      for (int x = area.left; x < area.right; ++x)
-        if (backend_->ClientPixel(w, {x, y}) == c) return true;
-    return false;
-  }
+  bool AnyPixel(const Window& w, const Rect& area, ColorRef c) { return test_support::AnyPixel(*backend_, w, area, c); }
 
   HeadlessBackend* backend_ = nullptr;
   Host* host_ = nullptr;

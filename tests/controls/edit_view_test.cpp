@@ -4,6 +4,7 @@
 // and the messages.
 #include "desktop/controls/edit_control.h"
 
+#include "colours.h"
 #include "controls_fixture.h"
 
 namespace controls_test {
@@ -14,7 +15,7 @@ namespace {
 #define U_ZH "\xE4\xB8\xAD"
 #define U_WEN "\xE6\x96\x87"
 
-constexpr ColorRef kBlack = Rgb(0, 0, 0);
+using test_support::kBlack;
 
 class EditView : public ControlsTest {
  protected:

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "colours.h"
 #include "picture_facts.h"
 #include "test_support.h"
 #include "ui/description/reader.h"
@@ -13,8 +14,8 @@ namespace {
 
 using namespace ui::description;
 
-constexpr ColorRef kWhite = 0x00FFFFFF;
-constexpr ColorRef kBlack = 0x00000000;
+using test_support::kWhite;
+using test_support::kBlack;
 constexpr ColorRef kSystemDefault = 0xFF000000;
 
 // The stored font of the text controls: 宋体 with only the height varying.

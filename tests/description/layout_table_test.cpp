@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <set>
 
+#include "describe/writer.h"
 #include "links/handler_table.h"
 #include "test_support.h"
 #include "ui/description/reader.h"
-#include "ui/description/writer.h"
 
 namespace description_tests {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
+#include "describe/writer.h"
 #include "test_support.h"
 #include "ui/description/reader.h"
-#include "ui/description/writer.h"
 
 namespace description_tests {
 namespace {
@@ -135,7 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Patch{"last record at the first's offset", kOffsets + 51 * 4, 0},
                       // The window record: type, 20 reserved, two empty names, 4 reserved, place,
                       // cursor slot, parent: the child count follows at 4 + 4 + 20 + 2 + 4 + 16 + 8.
-                      Patch{"child count beyond the record", kFirstRecord + 58, 0x40000000}),
+                      Patch{"child count beyond the record", kFirstRecord + 58, 0x40000000},
+                      // One child, an empty cursor block and tag, 4 reserved, flags, tab-order key.
+                      Patch{"event count beyond the record", kFirstRecord + 83, 0x20000000}),
     [](const ::testing::TestParamInfo<Patch>& info) { return "Case" + std::to_string(info.index); });
 
 // ---- The window cannot be built ----
@@ -378,6 +380,57 @@ TEST(TabControlFields, OlderVersionsStopEarlier) {
     EXPECT_EQ(parsed->flag_v7, version >= 7 ? 7u : 0u);
   }
 }
+
+// ---- The tab control's page list, on hand-made data ----
+
+// A page with an empty title and hint: 96 bytes with no further entries.
+void AddPage(ByteBuilder& b, std::uint32_t further_count, const std::vector<std::uint32_t>& further) {
+  b.Text("");
+  for (int i = 0; i < 16; ++i) b.U32(0xFFFFFFFF);
+  b.U32s({1, 1, 0, 0}).Text("").U32(0).U32(further_count);
+  for (std::uint32_t entry : further) b.U32(entry);
+}
+
+struct PageListCase {
+  const char* what;
+  std::uint32_t page_count;
+  int pages_stored;
+  std::uint32_t further_count;  // of the first page; the others have none
+  std::vector<std::uint32_t> further;
+  bool read;
+};
+void PrintTo(const PageListCase& c, std::ostream* os) { *os << c.what; }
+
+class PageLists : public ::testing::TestWithParam<PageListCase> {};
+
+TEST_P(PageLists, CountsMustFitInWhatIsLeft) {
+  const PageListCase& c = GetParam();
+  ByteBuilder b;
+  b.U32(3).U32(c.page_count);
+  for (int i = 0; i < c.pages_stored; ++i) {
+    if (i == 0) AddPage(b, c.further_count, c.further);
+    else AddPage(b, 0, {});
+  }
+  auto list = ParseTabPageList(b.Get());
+  ASSERT_EQ(list.has_value(), c.read) << c.what;
+  if (!c.read) return;
+  ASSERT_EQ(list->pages.size(), c.page_count) << c.what;
+  if (c.page_count > 0) {
+    EXPECT_EQ(list->pages[0].further_entries, c.further) << c.what;
+    EXPECT_EQ(list->pages[0].value_groups[3][3], -1) << c.what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, PageLists,
+    ::testing::Values(PageListCase{"no pages", 0, 0, 0, {}, true},
+                      PageListCase{"two pages of the least size", 2, 2, 0, {}, true},
+                      PageListCase{"one page more than is stored", 3, 2, 0, {}, false},
+                      PageListCase{"a page count no data can hold", 0x40000000, 2, 0, {}, false},
+                      PageListCase{"further entries as counted", 1, 1, 2, {7, 8}, true},
+                      PageListCase{"one further entry more than is stored", 1, 1, 3, {7, 8}, false},
+                      PageListCase{"a further count no data can hold", 1, 1, 0x40000000, {7, 8}, false}),
+    [](const ::testing::TestParamInfo<PageListCase>& info) { return "Case" + std::to_string(info.index); });
 
 // ---- Fonts ----
 

@@ -8,19 +8,14 @@
 #include <string_view>
 #include <vector>
 
-#include "text_encoding.h"
+#include "gbk_text.h"
 #include "ui/description/built_in_description.h"
 #include "ui/description/stored_form.h"
 #include "ui/description/window_description.h"
 
 namespace description_tests {
 
-// The GBK bytes of a UTF-8 text; throws when GBK cannot hold it.
-inline std::string Gbk(std::string_view utf8) {
-  std::optional<std::string> gbk = tools::Utf8ToGbkStrict(utf8);
-  if (!gbk) throw std::runtime_error("text has no GBK form");
-  return *gbk;
-}
+using test_support::Gbk;
 
 inline const ui::description::WindowDescription& BuiltInWindow() {
   static const auto result =

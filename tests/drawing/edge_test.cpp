@@ -8,12 +8,12 @@ namespace {
 using testing::CanvasFixture;
 using testing::kPaper;
 
-constexpr ColorRef kWhite = syscolor::kButtonHighlight;
+constexpr ColorRef kHighlight = syscolor::kButtonHighlight;
 constexpr ColorRef kLight = syscolor::kButtonLight;
 constexpr ColorRef kShadow = syscolor::kButtonShadow;
 constexpr ColorRef kDark = syscolor::kDarkShadow;
 constexpr ColorRef kFace = syscolor::kButtonFace;
-constexpr ColorRef kBlack = syscolor::kWindowFrame;
+constexpr ColorRef kFrame = syscolor::kWindowFrame;
 
 struct EdgePixel {
   int x;
@@ -50,36 +50,36 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EdgeCase{"Raised",
                  Edge::Raised,
-                 {{0, 0, kWhite}, {8, 0, kWhite}, {0, 8, kWhite}, {9, 0, kDark}, {0, 9, kDark}, {9, 9, kDark},
-                  {1, 1, kLight}, {7, 1, kLight}, {8, 1, kShadow}, {1, 8, kShadow}, {8, 8, kShadow},
+                 {{0, 0, kHighlight}, {8, 0, kHighlight}, {0, 8, kHighlight}, {9, 0, kDark}, {0, 9, kDark},
+                  {9, 9, kDark}, {1, 1, kLight}, {7, 1, kLight}, {8, 1, kShadow}, {1, 8, kShadow}, {8, 8, kShadow},
                   {2, 2, kPaper}, {7, 7, kPaper}}},
         // A window frame: the 3-D light outside and the white line inside at the top left.
         EdgeCase{"FrameRaised",
                  Edge::FrameRaised,
                  {{0, 0, kLight}, {8, 0, kLight}, {0, 8, kLight}, {9, 0, kDark}, {0, 9, kDark}, {9, 9, kDark},
-                  {1, 1, kWhite}, {7, 1, kWhite}, {1, 7, kWhite}, {8, 1, kShadow}, {1, 8, kShadow},
+                  {1, 1, kHighlight}, {7, 1, kHighlight}, {1, 7, kHighlight}, {8, 1, kShadow}, {1, 8, kShadow},
                   {8, 8, kShadow}, {2, 2, kPaper}, {7, 7, kPaper}}},
         EdgeCase{"Sunken",
                  Edge::Sunken,
-                 {{0, 0, kShadow}, {8, 0, kShadow}, {9, 0, kWhite}, {0, 9, kWhite}, {9, 9, kWhite},
+                 {{0, 0, kShadow}, {8, 0, kShadow}, {9, 0, kHighlight}, {0, 9, kHighlight}, {9, 9, kHighlight},
                   {1, 1, kDark}, {8, 1, kLight}, {1, 8, kLight}, {8, 8, kLight}, {2, 2, kPaper}}},
         EdgeCase{"StaticEdge",
                  Edge::SunkenOuter,
-                 {{0, 0, kShadow}, {0, 8, kShadow}, {9, 9, kWhite}, {9, 0, kWhite}, {1, 1, kPaper}}},
+                 {{0, 0, kShadow}, {0, 8, kShadow}, {9, 9, kHighlight}, {9, 0, kHighlight}, {1, 1, kPaper}}},
         EdgeCase{"RaisedOuter",
                  Edge::RaisedOuter,
-                 {{0, 0, kWhite}, {9, 9, kShadow}, {9, 0, kShadow}, {1, 1, kPaper}}},
+                 {{0, 0, kHighlight}, {9, 9, kShadow}, {9, 0, kShadow}, {1, 1, kPaper}}},
         EdgeCase{"Etched",
                  Edge::Etched,
-                 {{0, 0, kShadow}, {9, 9, kWhite}, {1, 1, kWhite}, {8, 8, kShadow}, {2, 2, kPaper}}},
+                 {{0, 0, kShadow}, {9, 9, kHighlight}, {1, 1, kHighlight}, {8, 8, kShadow}, {2, 2, kPaper}}},
         EdgeCase{"DialogModalFrame",
                  Edge::DoubleRaised,
-                 {{0, 0, kLight}, {5, 0, kLight}, {0, 5, kLight}, {9, 9, kDark}, {9, 0, kDark}, {1, 1, kWhite},
-                  {5, 1, kWhite}, {1, 5, kWhite}, {8, 8, kShadow}, {8, 1, kShadow}, {2, 2, kFace}, {7, 7, kFace},
-                  {2, 7, kFace}, {3, 3, kPaper}}},
+                 {{0, 0, kLight}, {5, 0, kLight}, {0, 5, kLight}, {9, 9, kDark}, {9, 0, kDark}, {1, 1, kHighlight},
+                  {5, 1, kHighlight}, {1, 5, kHighlight}, {8, 8, kShadow}, {8, 1, kShadow}, {2, 2, kFace},
+                  {7, 7, kFace}, {2, 7, kFace}, {3, 3, kPaper}}},
         EdgeCase{"Pushed",
                  Edge::Pushed,
-                 {{0, 0, kBlack}, {9, 0, kBlack}, {9, 9, kBlack}, {1, 1, kShadow}, {8, 8, kShadow}, {8, 1, kShadow},
+                 {{0, 0, kFrame}, {9, 0, kFrame}, {9, 9, kFrame}, {1, 1, kShadow}, {8, 8, kShadow}, {8, 1, kShadow},
                   {2, 2, kPaper}}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/heap.h"
 #include "app/program_start.h"
 #include "main/desktop_program.h"
+#include "runtime/heap.h"
 
 namespace {
 constexpr std::uint8_t kGarbage[] = {'n', 'o', 't', ' ', 'a', ' ', 'w', 'i', 'n', 'd', 'o', 'w'};
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   if (std::strcmp(mode, "unreadable-description") == 0) {
     app::SetDescriptionSource(kGarbage);
   } else if (std::strcmp(mode, "out-of-memory") == 0) {
-    app::FailNextAllocation();
+    runtime::FailNextAllocation();
   } else {
     std::fprintf(stderr, "usage: %s unreadable-description|out-of-memory\n", argv[0]);
     return 2;

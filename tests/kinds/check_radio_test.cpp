@@ -2,6 +2,7 @@
 // drawn, and the checked state as the kind reads it (stored back into the control's data).
 #include <gtest/gtest.h>
 
+#include "colours.h"
 #include "kind_fixture.h"
 #include "picture_bytes.h"
 #include "song_font.h"
@@ -12,8 +13,8 @@ namespace {
 
 namespace d = ui::description;
 
-constexpr ColorRef kWhite = Rgb(255, 255, 255);
-constexpr ColorRef kBlack = Rgb(0, 0, 0);
+using test_support::kWhite;
+using test_support::kBlack;
 constexpr int kOwnChecked = 10;
 
 // The settings of the window's eleven choice controls.
@@ -132,7 +133,8 @@ TEST_F(ChoiceTest, CheckedReadAsOneOrZeroAndStoredIntoTheData) {
     box->SendMessage(BM_SETCHECK, static_cast<std::uintptr_t>(s.set));
     const auto raw = kind->read_property(control, kOwnChecked);
     ASSERT_TRUE(raw.has_value());
-    EXPECT_EQ(std::get<std::int32_t>(*raw), s.read);
+    EXPECT_EQ(raw->integer, s.read);
+    EXPECT_EQ(raw->type, platform::PropertyType::kBoolean);  // read back as 1 or 0 only
     EXPECT_EQ(box->Data().checked, static_cast<std::uint32_t>(s.read));
   }
   EXPECT_FALSE(kind->read_property(control, 0).has_value());  // no text property
@@ -147,7 +149,7 @@ TEST_F(ChoiceTest, RadioCheckedReadWhileHidden) {
   radio->ShowWindow(SW_HIDE);
   const auto raw = ui::FindKind(control.Type())->read_property(control, kOwnChecked);
   ASSERT_TRUE(raw.has_value());
-  EXPECT_EQ(std::get<std::int32_t>(*raw), 1);
+  EXPECT_EQ(raw->integer, 1);
   EXPECT_EQ(radio->Data().checked, 1u);
 }
 

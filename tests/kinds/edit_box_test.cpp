@@ -220,7 +220,7 @@ TEST_F(EditBoxTest, TextReadsAsTypedWholeAndUnchanged) {
     ASSERT_NE(kind, nullptr);
     const auto raw = kind->read_property(LastControl(), 0);
     ASSERT_TRUE(raw.has_value());
-    EXPECT_EQ(std::get<std::string>(*raw), Gbk(c.typed_utf8)) << c.typed_utf8;
+    EXPECT_EQ(raw->text, Gbk(c.typed_utf8)) << c.typed_utf8;
     box->Destroy();
   }
 }
@@ -231,7 +231,7 @@ TEST_F(EditBoxTest, EmptyBoxReadsEmptyAndOtherPropertiesAreNotTheKinds) {
   const ui::KindOps* kind = ui::FindKind(LastControl().Type());
   const auto text = kind->read_property(LastControl(), 0);
   ASSERT_TRUE(text.has_value());
-  EXPECT_EQ(std::get<std::string>(*text), "");
+  EXPECT_EQ(text->text, "");
   EXPECT_FALSE(kind->read_property(LastControl(), 10).has_value());
 }
 

@@ -2,6 +2,7 @@
 // and visited, the hand cursor, pointer tracking with capture, and the open at the left press.
 #include <gtest/gtest.h>
 
+#include "colours.h"
 #include "kind_fixture.h"
 #include "ui/hyperlinker.h"
 
@@ -10,10 +11,10 @@ namespace {
 
 namespace d = ui::description;
 
-constexpr ColorRef kBlue = 0x00FF0000;      // normal
-constexpr ColorRef kDarkRed = 0x00000080;   // visited
-constexpr ColorRef kNavy = 0x006A240A;      // hover
-constexpr ColorRef kWhite = 0x00FFFFFF;
+using test_support::kBlue;     // normal
+using test_support::kDarkRed;  // visited
+using test_support::kWhite;
+using test_support::kNavy;     // hover
 constexpr char kAddress[] = "http://www.example.com/shop?x=1";
 
 // The settings of the window's eighteen boxes.

@@ -3,12 +3,12 @@
 // are refused (no control), and bytes after the last field are ignored.
 #include <gtest/gtest.h>
 
+#include "describe/writer.h"
 #include "desktop/controls/edit_control.h"
 #include "kind_fixture.h"
 #include "ui/button.h"
 #include "ui/check_radio_kinds.h"
 #include "ui/description/stored_form.h"
-#include "ui/description/writer.h"
 #include "ui/edit_box.h"
 #include "ui/hyperlinker.h"
 #include "ui/label.h"

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "app/shell_state.h"
-#include "desktop/text/gbk.h"
+#include "describe/writer.h"
+#include "runtime/shell_state.h"
 #include "platform/platform_operations.h"
+#include "runtime/shell_state.h"
 #include "ui/description/stored_form.h"
-#include "ui/description/writer.h"
 
 namespace kinds_test {
 
@@ -22,14 +22,11 @@ class Host : public Window {
 
 }  // namespace
 
-std::string Gbk(std::string_view utf8) { return Utf8ToGbk(utf8); }
-std::string Utf8(std::string_view gbk) { return GbkToUtf8(gbk); }
-
 void KindTest::SetUp() {
   WindowSystem::Get().Reset();
-  app::ResetShellStateForTesting();
+  runtime::ResetShellStateForTesting();
   // No loaded window stands behind these controls: their events must reach no handler.
-  app::MarkEndBegun();
+  runtime::MarkEndBegun();
   platform::SetPlatformOperations(&operations_);
   backend_ = &InstallHeadlessBackend({1024, 768});
   host_ = Window::Create(std::make_unique<Host>(), nullptr, Rect::FromSize(100, 100, 700, 500),
@@ -41,7 +38,7 @@ void KindTest::SetUp() {
 void KindTest::TearDown() {
   WindowSystem::Get().Reset();
   platform::SetPlatformOperations(nullptr);
-  app::ResetShellStateForTesting();
+  runtime::ResetShellStateForTesting();
 }
 
 Window* KindTest::Create(const ui::description::KindData& data, const Rect& rect, std::uint32_t common_styles) {
@@ -76,38 +73,6 @@ Window* KindTest::CreateFromBytes(std::uint32_t type, std::vector<std::uint8_t> 
   control.window = w;
   w->ShowWindow(SW_SHOWNA);
   return w;
-}
-
-ColorRef KindTest::PixelAt(const Window& w, Point client) {
-  WindowSystem::Get().UpdateAll();
-  return backend_->ClientPixel(w, client);
-}
-
-std::vector<std::vector<ColorRef>> KindTest::Pixels(const Window& w) {
-  WindowSystem::Get().UpdateAll();
-  const Rect client = w.ClientRect();
-  std::vector<std::vector<ColorRef>> rows(static_cast<std::size_t>(client.Height()));
-  for (int y = 0; y < client.Height(); ++y)
-    for (int x = 0; x < client.Width(); ++x) rows[static_cast<std::size_t>(y)].push_back(backend_->ClientPixel(w, {x, y}));
-  return rows;
-}
-
-bool KindTest::AnyPixel(const Window& w, const Rect& area, ColorRef c) {
-  WindowSystem::Get().UpdateAll();
-  for (int y = area.top; y < area.bottom; ++y)
-    for (int x = area.left; x < area.right; ++x)
-      if (backend_->ClientPixel(w, {x, y}) == c) return true;
-  return false;
-}
-
-Rect KindTest::InkBounds(const Window& w, ColorRef background) {
-  const auto rows = Pixels(w);
-  Rect bounds;
-  for (int y = 0; y < static_cast<int>(rows.size()); ++y)
-    for (int x = 0; x < static_cast<int>(rows[static_cast<std::size_t>(y)].size()); ++x)
-      if (rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] != background)
-        bounds = bounds.Union(Rect{x, y, x + 1, y + 1});
-  return bounds;
 }
 
 }  // namespace kinds_test

@@ -13,6 +13,8 @@
 #include "desktop/backends/headless/headless_backend.h"
 #include "desktop/window/window.h"
 #include "desktop/window/window_system.h"
+#include "gbk_text.h"
+#include "pixels.h"
 #include "platform/scripted_platform_operations.h"
 #include "ui/description/kind_data.h"
 #include "ui/kinds.h"
@@ -21,9 +23,8 @@ namespace kinds_test {
 
 using namespace desktop;
 
-// GBK bytes of a UTF-8 literal, and back.
-std::string Gbk(std::string_view utf8);
-std::string Utf8(std::string_view gbk);
+using test_support::Gbk;
+using test_support::Utf8;
 
 // The host's fill, a colour no control of these tests uses.
 constexpr ColorRef kHostColour = Rgb(0, 128, 128);
@@ -50,14 +51,11 @@ class KindTest : public testing::Test {
   ui::Control& LastControl() { return controls_.back(); }
 
   void Pump() { WindowSystem::Get().PumpPending(); }
-  // A client pixel of `w` after everything invalid was painted.
-  ColorRef PixelAt(const Window& w, Point client);
-  // The pixels of `w`'s client area (or of `area` of it), after painting.
-  std::vector<std::vector<ColorRef>> Pixels(const Window& w);
-  // Whether some pixel of `area` (client coordinates of `w`) has colour `c`.
-  bool AnyPixel(const Window& w, const Rect& area, ColorRef c);
-  // The bounding box of the pixels of `w`'s client area that are not `background`.
-  Rect InkBounds(const Window& w, ColorRef background);
+  // What the host's surface shows of `w` (test_support's pixel readers on this backend).
+  ColorRef PixelAt(const Window& w, Point client) { return test_support::PixelAt(*backend_, w, client); }
+  test_support::PixelRows Pixels(const Window& w) { return test_support::Pixels(*backend_, w); }
+  bool AnyPixel(const Window& w, const Rect& area, ColorRef c) { return test_support::AnyPixel(*backend_, w, area, c); }
+  Rect InkBounds(const Window& w, ColorRef background) { return test_support::InkBounds(Pixels(w), background); }
 
   HeadlessBackend* backend_ = nullptr;
   Window* host_ = nullptr;

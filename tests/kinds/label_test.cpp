@@ -2,6 +2,7 @@
 // the cut at the lower edge, the text effects, the border and the gradient frame.
 #include <gtest/gtest.h>
 
+#include "colours.h"
 #include "kind_fixture.h"
 #include "song_font.h"
 #include "ui/control_fonts.h"
@@ -12,9 +13,9 @@ namespace {
 
 namespace d = ui::description;
 
-constexpr ColorRef kWhite = Rgb(255, 255, 255);
-constexpr ColorRef kBlack = Rgb(0, 0, 0);
-constexpr ColorRef kRed = Rgb(255, 0, 0);
+using test_support::kWhite;
+using test_support::kBlack;
+using test_support::kRed;
 
 // The settings every label of the window shares, with a text.
 d::LabelData WindowLabel(std::string_view text_utf8) {
@@ -26,17 +27,7 @@ d::LabelData WindowLabel(std::string_view text_utf8) {
   return data;
 }
 
-// The rows of the client area that hold a pixel other than `background`.
-std::vector<int> InkRows(const std::vector<std::vector<ColorRef>>& pixels, ColorRef background) {
-  std::vector<int> rows;
-  for (int y = 0; y < static_cast<int>(pixels.size()); ++y)
-    for (ColorRef c : pixels[static_cast<std::size_t>(y)])
-      if (c != background) {
-        rows.push_back(y);
-        break;
-      }
-  return rows;
-}
+using test_support::InkRows;
 
 // Runs of consecutive rows: each a line of text.
 int CountRuns(const std::vector<int>& rows) {

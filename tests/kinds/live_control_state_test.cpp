@@ -3,10 +3,10 @@
 // back byte for byte, and the searches from typed keywords end to end.
 #include <gtest/gtest.h>
 
-#include "app/heap.h"
 #include "kind_fixture.h"
 #include "platform/read_control_property.h"
 #include "program_fixture.h"
+#include "runtime/heap.h"
 #include "ui/check_radio_kinds.h"
 #include "ui/description/stored_form.h"
 
@@ -110,8 +110,8 @@ TEST_F(LiveState, EmptyBoxReadsAsNoneAndEachReadIsANewBlock) {
   EXPECT_NE(first, second);
   EXPECT_EQ(std::string(first), Gbk("鼠标"));
   EXPECT_EQ(std::string(second), Gbk("鼠标"));
-  app::ReleaseMemory(first);
-  app::ReleaseMemory(second);
+  runtime::ReleaseMemory(first);
+  runtime::ReleaseMemory(second);
 }
 
 TEST_F(LiveState, EnterTwiceSearchesWithTheTypedKeywords) {
@@ -160,10 +160,10 @@ TEST_F(LiveState, SearchesLeaveNoHeapBlockBehind) {
     WindowOf(button).SendMessage(BM_CLICK);
   };
   for (const char* b : {"按钮2", "按钮3", "按钮4"}) search(b);  // the filter texts are made once
-  const std::size_t before = app::LiveHeapBlocks();
+  const std::size_t before = runtime::LiveHeapBlocks();
   for (int i = 0; i < 1000; ++i)
     for (const char* b : {"按钮2", "按钮3", "按钮4"}) search(b);
-  EXPECT_EQ(app::LiveHeapBlocks(), before);
+  EXPECT_EQ(runtime::LiveHeapBlocks(), before);
   EXPECT_EQ(HandOvers().size(), 5u * 1001u);
 }
 

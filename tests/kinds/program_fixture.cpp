@@ -1,7 +1,7 @@
 #include "program_fixture.h"
 
-#include "app/heap.h"
 #include "platform/read_control_property.h"
+#include "runtime/heap.h"
 #include "ui/description/stored_form.h"
 #include "ui/tab_control.h"
 
@@ -57,7 +57,7 @@ std::string ProgramTest::TextOf(std::string_view name_utf8) {
                    .text;
   if (text == nullptr) return "<none>";
   std::string copy = text;
-  app::ReleaseMemory(text);
+  runtime::ReleaseMemory(text);
   return copy;
 }
 

@@ -2,9 +2,11 @@
 // hyperlink boxes, check marks, keyword boxes and picture buttons, and the hyperlink boxes' open.
 #include <gtest/gtest.h>
 
+#include "colours.h"
 #include "desktop/controls/checkable_button.h"
 #include "desktop/controls/push_button.h"
 #include "kind_fixture.h"
+#include "pixels.h"
 #include "program_fixture.h"
 #include "ui/edit_box.h"
 #include "ui/hyperlinker.h"
@@ -15,33 +17,17 @@ namespace {
 
 using namespace desktop;
 
-constexpr ColorRef kWhite = Rgb(255, 255, 255);
-constexpr ColorRef kBlack = Rgb(0, 0, 0);
-constexpr ColorRef kBlue = Rgb(0, 0, 255);
-constexpr ColorRef kDarkRed = Rgb(128, 0, 0);
-constexpr ColorRef kNavy = Rgb(10, 36, 106);
+using test_support::kWhite;
+using test_support::kBlack;
+using test_support::kBlue;
+using test_support::kDarkRed;
+using test_support::kNavy;
 
 class WindowLook : public ProgramTest {
  protected:
-  ColorRef PixelAt(const Window& w, Point client) {
-    WindowSystem::Get().UpdateAll();
-    return backend_->ClientPixel(w, client);
-  }
-  bool AnyPixel(const Window& w, const Rect& area, ColorRef c) {
-    WindowSystem::Get().UpdateAll();
-    for (int y = area.top; y < area.bottom; ++y)
-      for (int x = area.left; x < area.right; ++x)
-        if (backend_->ClientPixel(w, {x, y}) == c) return true;
-    return false;
-  }
-  int CountPixels(const Window& w, ColorRef c) {
-    WindowSystem::Get().UpdateAll();
-    int n = 0;
-    const Rect r = w.ClientRect();
-    for (int y = r.top; y < r.bottom; ++y)
-      for (int x = r.left; x < r.right; ++x) n += backend_->ClientPixel(w, {x, y}) == c;
-    return n;
-  }
+  ColorRef PixelAt(const Window& w, Point client) { return test_support::PixelAt(*backend_, w, client); }
+  bool AnyPixel(const Window& w, const Rect& area, ColorRef c) { return test_support::AnyPixel(*backend_, w, area, c); }
+  int CountPixels(const Window& w, ColorRef c) { return test_support::CountPixels(*backend_, w, w.ClientRect(), c); }
 };
 
 TEST_F(WindowLook, LabelsShowBlackTextOnWhite) {

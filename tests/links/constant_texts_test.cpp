@@ -3,16 +3,16 @@
 #include <cstring>
 #include <string>
 
-#include "app/constant_area.h"
-#include "app/heap.h"
+#include "link_shapes.h"
 #include "links/endpoints.h"
 #include "links/fixed_links.h"
-#include "link_shapes.h"
+#include "runtime/constant_area.h"
+#include "runtime/heap.h"
 
 namespace {
 
-using app::ConstantText;
-using app::ConstantTextId;
+using runtime::ConstantText;
+using runtime::ConstantTextId;
 
 struct ValueCase {
   const char* name;
@@ -187,8 +187,8 @@ TEST(ConstantArea, HoldsEveryConstantTextWhole) {
     const auto id = static_cast<ConstantTextId>(i);
     const char* text = ConstantText(id);
     const std::size_t length = ConstantTextLength(id);
-    EXPECT_TRUE(app::IsInConstantArea(text)) << i;
-    EXPECT_TRUE(app::IsInConstantArea(text + length)) << "the zero byte of text " << i;
+    EXPECT_TRUE(runtime::IsInConstantArea(text)) << i;
+    EXPECT_TRUE(runtime::IsInConstantArea(text + length)) << "the zero byte of text " << i;
     EXPECT_EQ(std::strlen(text), length) << i;
   }
   EXPECT_STREQ(ConstantText(ConstantTextId::kEmpty), "");
@@ -197,29 +197,29 @@ TEST(ConstantArea, HoldsEveryConstantTextWhole) {
 TEST(ConstantArea, NamedPiecesAndFixedAddressesLieInIt) {
   for (const char* text : {links::kTaobaoSearchHost, links::kChanetAffiliateId, links::kMerchantNewegg,
                            links::kTaobaoPromotionAddress, links::kDangdangHomeAddress}) {
-    EXPECT_TRUE(app::IsInConstantArea(text)) << text;
+    EXPECT_TRUE(runtime::IsInConstantArea(text)) << text;
   }
-  for (const char* text : links::kHyperlinkAddresses) EXPECT_TRUE(app::IsInConstantArea(text)) << text;
+  for (const char* text : links::kHyperlinkAddresses) EXPECT_TRUE(runtime::IsInConstantArea(text)) << text;
 }
 
 TEST(ConstantArea, EqualBytesElsewhereAreNotInIt) {
   const std::string copy = links::kTaobaoSearchHost;
-  EXPECT_FALSE(app::IsInConstantArea(copy.c_str()));
+  EXPECT_FALSE(runtime::IsInConstantArea(copy.c_str()));
   const char literal[] = "&isprepay=1";
-  EXPECT_FALSE(app::IsInConstantArea(literal));
-  EXPECT_FALSE(app::IsInConstantArea(nullptr));
-  EXPECT_FALSE(app::IsInConstantArea(app::kConstantArea.bytes + sizeof(app::kConstantArea.bytes)));
-  EXPECT_TRUE(app::IsInConstantArea(app::kConstantArea.bytes + sizeof(app::kConstantArea.bytes) - 1));
+  EXPECT_FALSE(runtime::IsInConstantArea(literal));
+  EXPECT_FALSE(runtime::IsInConstantArea(nullptr));
+  EXPECT_FALSE(runtime::IsInConstantArea(runtime::kConstantArea.bytes + sizeof(runtime::kConstantArea.bytes)));
+  EXPECT_TRUE(runtime::IsInConstantArea(runtime::kConstantArea.bytes + sizeof(runtime::kConstantArea.bytes) - 1));
 }
 
 TEST(ConstantArea, ReleasingAnyConstantTextDoesNothing) {
-  const std::size_t before = app::LiveHeapBlocks();
+  const std::size_t before = runtime::LiveHeapBlocks();
   for (int i = 0; i < static_cast<int>(ConstantTextId::kCount); ++i) {
     const char* text = ConstantText(static_cast<ConstantTextId>(i));
-    app::ReleaseMemory(text);
-    app::ReleaseMemory(text + 1);  // a reference into the middle of a text is still constant
+    runtime::ReleaseMemory(text);
+    runtime::ReleaseMemory(text + 1);  // a reference into the middle of a text is still constant
   }
-  EXPECT_EQ(app::LiveHeapBlocks(), before);
+  EXPECT_EQ(runtime::LiveHeapBlocks(), before);
   EXPECT_STREQ(links::kTaobaoSearchHost, "s8.taobao.com");
 }
 

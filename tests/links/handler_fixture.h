@@ -4,17 +4,19 @@
 // Every test ends with as many heap blocks as it began with.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "../platform/fake_loaded_window.h"
-#include "app/heap.h"
+#include "fake_loaded_window.h"
+#include "runtime/heap.h"
 #include "links/control_ids.h"
 #include "links/program_texts.h"
 #include "platform/platform_operations.h"
 #include "platform/scripted_platform_operations.h"
+#include "runtime/heap.h"
 
-namespace testing_support {
+namespace test_support {
 
 class HandlerTest : public testing::Test {
  protected:
@@ -25,23 +27,22 @@ class HandlerTest : public testing::Test {
       window_.SetChecked(box, {0});
     }
     for (std::uint32_t edit : {kEditBox1, kEditBox2, kEditBox3}) window_.SetText(edit, {""});
-    platform::RegisterLoadedWindow(&window_);
     platform::SetPlatformOperations(&operations_);
     links::ResetProgramTextsForTesting();
-    blocks_before_ = app::LiveHeapBlocks();
+    blocks_before_ = runtime::LiveHeapBlocks();
   }
   void TearDown() override {
-    EXPECT_EQ(app::LiveHeapBlocks(), blocks_before_) << "a keywords text or address was not released";
+    EXPECT_EQ(runtime::LiveHeapBlocks(), blocks_before_) << "a keywords text or address was not released";
     platform::SetPlatformOperations(nullptr);
-    platform::UnregisterLoadedWindow(&window_);
     links::ResetProgramTextsForTesting();
   }
 
   std::vector<std::string> Opened() const { return operations_.ShellOpenedFiles(); }
 
   FakeLoadedWindow window_{links::kMainWindowId};
+  std::optional<ScopedLoadedWindow> loaded_{std::in_place, &window_};
   platform::ScriptedPlatformOperations operations_;
   std::size_t blocks_before_ = 0;
 };
 
-}  // namespace testing_support
+}  // namespace test_support

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/constant_area.h"
-#include "app/heap.h"
+#include "runtime/constant_area.h"
+#include "runtime/heap.h"
 
 namespace {
 
@@ -33,16 +33,16 @@ char* Join(const std::vector<const char*>& texts) {
 }
 
 TEST_P(JoinTextsTest, JoinsIntoANewBlock) {
-  const std::size_t before = app::LiveHeapBlocks();
+  const std::size_t before = runtime::LiveHeapBlocks();
   char* joined = Join(GetParam().texts);
   ASSERT_NE(joined, nullptr);
   EXPECT_EQ(std::string(joined), GetParam().expected);
   EXPECT_EQ(std::strlen(joined), GetParam().expected.size()) << "ends with one zero byte";
-  EXPECT_FALSE(app::IsInConstantArea(joined));
+  EXPECT_FALSE(runtime::IsInConstantArea(joined));
   for (const char* text : GetParam().texts) EXPECT_NE(joined, text);
-  EXPECT_EQ(app::LiveHeapBlocks(), before + 1);
-  app::ReleaseMemory(joined);
-  EXPECT_EQ(app::LiveHeapBlocks(), before);
+  EXPECT_EQ(runtime::LiveHeapBlocks(), before + 1);
+  runtime::ReleaseMemory(joined);
+  EXPECT_EQ(runtime::LiveHeapBlocks(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         JoinCase{"TwoInOrder", {"http://a/?q=", "nokia"}, "http://a/?q=nokia"},
         JoinCase{"NullCountsAsEmpty", {"ab", nullptr, "cd"}, "abcd"},
         JoinCase{"AllNull", {nullptr, nullptr, nullptr}, ""},
-        JoinCase{"ConstantEmptyText", {app::ConstantText(app::ConstantTextId::kEmpty), "x"}, "x"},
+        JoinCase{"ConstantEmptyText", {runtime::ConstantText(runtime::ConstantTextId::kEmpty), "x"}, "x"},
         JoinCase{"GbkBytesKept", {"q=", "\xd6\xd0\xce\xc4\x81\x5c", " "}, "q=\xd6\xd0\xce\xc4\x81\x5c "},
         JoinCase{"SevenTexts", {"p", "&a", "", nullptr, "&d", "&q=", "k w"}, "p&a&d&q=k w"}),
     [](const testing::TestParamInfo<JoinCase>& info) { return std::string(info.param.name); });
@@ -63,7 +63,7 @@ TEST(JoinTextsDeathTest, AsksTheHeapForTheTotalAndOneByte) {
   // The byte count in the fatal message shows what was asked for: 3 + 0 + 2 + 1.
   EXPECT_EXIT(
       {
-        app::FailNextAllocation();
+        runtime::FailNextAllocation();
         links::JoinTexts({"abc", nullptr, "de"});
       },
       testing::ExitedWithCode(255), testing::HasSubstr("分配 6 字节内存失败!"));

@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "app/constant_area.h"
 #include "handler_fixture.h"
 #include "links/search_handlers.h"
+#include "runtime/constant_area.h"
 
 namespace {
 
 using namespace links::control;
 using links::TaobaoFilterText;
 
-class ProgramTextsTest : public testing_support::HandlerTest {
+class ProgramTextsTest : public test_support::HandlerTest {
  protected:
   std::vector<std::string> FilterTexts() const {
     std::vector<std::string> texts;
@@ -36,7 +36,7 @@ TEST_F(ProgramTextsTest, SetFromTheCheckBoxesToConstantTexts) {
   links::SearchTaobao();
   EXPECT_EQ(FilterTexts(), (std::vector<std::string>{"&isprepay=1", "", "&user_type=1", ""}));
   for (int i = 0; i < links::kTaobaoFilterCount; ++i) {
-    EXPECT_TRUE(app::IsInConstantArea(TaobaoFilterText(static_cast<links::TaobaoFilter>(i)))) << i;
+    EXPECT_TRUE(runtime::IsInConstantArea(TaobaoFilterText(static_cast<links::TaobaoFilter>(i)))) << i;
   }
 }
 
@@ -64,9 +64,9 @@ TEST_F(ProgramTextsTest, ReleasingGivesNothingBackAndKeepsTheValues) {
   window_.SetChecked(kCheckBox3, {1});
   window_.SetChecked(kCheckBox10, {1});
   links::SearchTaobao();
-  const std::size_t before = app::LiveHeapBlocks();
+  const std::size_t before = runtime::LiveHeapBlocks();
   links::ReleaseProgramTexts();
-  EXPECT_EQ(app::LiveHeapBlocks(), before);
+  EXPECT_EQ(runtime::LiveHeapBlocks(), before);
   EXPECT_EQ(FilterTexts(), (std::vector<std::string>{"&isprepay=1", "&promoted_service4=4", "&user_type=1", "&olu=yes"}));
 }
 

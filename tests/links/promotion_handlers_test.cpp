@@ -26,7 +26,7 @@ struct PromotionCase {
 
 void PrintTo(const PromotionCase& c, std::ostream* os) { *os << c.name; }
 
-class PromotionHandlerTest : public testing_support::HandlerTest,
+class PromotionHandlerTest : public test_support::HandlerTest,
                              public testing::WithParamInterface<PromotionCase> {};
 
 TEST_P(PromotionHandlerTest, OpensItsAddressAndReadsNothing) {
@@ -66,7 +66,7 @@ TEST(HandlerTable, NoneAndUnknownReferencesResolveToNothing) {
   }
 }
 
-class MainWindowCreatedTest : public testing_support::HandlerTest {};
+class MainWindowCreatedTest : public test_support::HandlerTest {};
 
 TEST_F(MainWindowCreatedTest, DoesNothing) {
   const links::Handler handler = links::ResolveHandler(1);

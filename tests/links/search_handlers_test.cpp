@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../platform/fatal_error_capture.h"
-#include "../platform/gbk_text.h"
+#include "fatal_error_capture.h"
+#include "gbk_text.h"
 #include "handler_fixture.h"
 #include "link_shapes.h"
 
@@ -16,8 +16,8 @@ using namespace links::control;
 using shapes::project::DangdangUnion;
 using shapes::project::LinkTech;
 using shapes::project::TaobaoSearch;
-using testing_support::FakeLoadedWindow;
-using testing_support::Gbk;
+using test_support::FakeLoadedWindow;
+using test_support::Gbk;
 using Addresses = std::vector<std::string>;
 
 // Search addresses up to the keywords, in the test's own words.
@@ -44,7 +44,7 @@ std::string DangdangBooks() { return LinkTech("dangdang", kDangdangSearch, "%2Fb
 const std::string kDangdangBooksTail = "%26SearchFromTop%3D1%26catalog%3D01";
 std::string DangdangAll() { return DangdangUnion(kDangdangSearch, "/search.php?key="); }
 
-class SearchHandlersTest : public testing_support::HandlerTest {};
+class SearchHandlersTest : public test_support::HandlerTest {};
 
 // Taobao: every sort with every combination of the four filters.
 
@@ -243,14 +243,14 @@ INSTANTIATE_TEST_SUITE_P(Keywords, KeywordsTest,
 // Failures.
 
 TEST_F(SearchHandlersTest, MainWindowNotLoadedIsFatal) {
-  testing_support::ScopedFatalErrorCapture capture;
-  platform::UnregisterLoadedWindow(&window_);
+  test_support::ScopedFatalErrorCapture capture;
+  loaded_.reset();
   for (void (*handler)() : {links::SearchTaobao, links::SearchJingdongNewegg, links::SearchAmazonDangdang}) {
     try {
       handler();
       ADD_FAILURE() << "no fatal error";
-    } catch (const testing_support::FatalErrorRaised& raised) {
-      EXPECT_EQ(raised.text, app::ComposeFatalText(Gbk("未载入欲访问窗口组件所在的窗口").c_str(), 0));
+    } catch (const test_support::FatalErrorRaised& raised) {
+      EXPECT_EQ(raised.text, runtime::ComposeFatalText(Gbk("未载入欲访问窗口组件所在的窗口").c_str(), 0));
     }
   }
   EXPECT_TRUE(Opened().empty());
@@ -264,14 +264,14 @@ TEST_F(SearchHandlersTest, ClicksLeaveNoHeapBlocks) {
   window_.SetText(kEditBox1, {"k1"});
   window_.SetText(kEditBox2, {"k2"});
   window_.SetText(kEditBox3, {"k3"});
-  const std::size_t before = app::LiveHeapBlocks();
+  const std::size_t before = runtime::LiveHeapBlocks();
   for (int click = 0; click < 5; ++click) {
     links::SearchTaobao();
     links::SearchJingdongNewegg();
     links::SearchAmazonDangdang();
   }
   EXPECT_EQ(Opened().size(), 5u * (2 + 2 + 2));
-  EXPECT_EQ(app::LiveHeapBlocks(), before);
+  EXPECT_EQ(runtime::LiveHeapBlocks(), before);
 }
 
 TEST_F(SearchHandlersTest, ARefusedOpenDoesNotStopTheNextAddress) {

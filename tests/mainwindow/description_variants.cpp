@@ -6,10 +6,10 @@
 #include <optional>
 #include <variant>
 
+#include "describe/writer.h"
 #include "desktop/text/gbk.h"
 #include "ui/description/built_in_description.h"
 #include "ui/description/reader.h"
-#include "ui/description/writer.h"
 
 namespace mainwindow_test {
 namespace {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/control_events.h"
-#include "app/fatal_error.h"
-#include "app/shell_state.h"
 #include "links/control_ids.h"
 #include "main_window_fixture.h"
+#include "runtime/fatal_error.h"
+#include "runtime/shell_state.h"
 
 namespace mainwindow_test {
 namespace {
@@ -26,7 +26,7 @@ TEST_F(Dispatch, UnboundEventsRunNothing) {
 }
 
 TEST_F(Dispatch, NothingReachesAHandlerOnceTheEndHasBegun) {
-  app::MarkEndBegun();
+  runtime::MarkEndBegun();
   app::DispatchControlEvent(links::kMainWindowId, links::control::kButton2, 0);
   ClickControl("按钮3");
   EXPECT_TRUE(HandOvers().empty());
@@ -55,10 +55,10 @@ TEST_P(DispatchFatal, EndsWithItsMessage) {
     app::DispatchControlEvent(c.window, c.control, 0);
     FAIL() << "no fatal error";
   } catch (const FatalShown& shown) {
-    EXPECT_EQ(shown.text_gbk, app::ComposeFatalText(Gbk(c.message).c_str(), 0));
+    EXPECT_EQ(shown.text_gbk, runtime::ComposeFatalText(Gbk(c.message).c_str(), 0));
   }
   EXPECT_TRUE(HandOvers().empty());
-  EXPECT_TRUE(app::EndHasBegun());
+  EXPECT_TRUE(runtime::EndHasBegun());
 }
 
 INSTANTIATE_TEST_SUITE_P(Causes, DispatchFatal, testing::ValuesIn(kFatalCases),

@@ -1,13 +1,9 @@
 #include "main_window_fixture.h"
 
-#include "desktop/text/gbk.h"
 
 namespace mainwindow_test {
 
 using namespace desktop;
-
-std::string Gbk(std::string_view utf8) { return Utf8ToGbk(utf8); }
-std::string Utf8(std::string_view gbk) { return GbkToUtf8(gbk); }
 
 void MainWindowTest::SetUp() { Start({1024, 768}); }
 

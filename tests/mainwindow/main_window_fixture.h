@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gbk_text.h"
 #include "in_process_program.h"
 #include "ui/tab_control.h"
 
@@ -14,9 +15,8 @@ namespace mainwindow_test {
 
 using test_support::FatalShown;
 
-// GBK bytes of a UTF-8 literal.
-std::string Gbk(std::string_view utf8);
-std::string Utf8(std::string_view gbk);
+using test_support::Gbk;
+using test_support::Utf8;
 
 class MainWindowTest : public testing::Test {
  protected:

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "app/event_loop.h"
-#include "app/fatal_error.h"
 #include "app/program_start.h"
-#include "app/shell_state.h"
 #include "desktop/backends/headless/headless_backend.h"
 #include "desktop/window/win_defs.h"
 #include "desktop/window/window_system.h"
 #include "links/program_texts.h"
+#include "runtime/fatal_error.h"
+#include "runtime/shell_state.h"
 #include "ui/loaded_windows.h"
 
 namespace mainwindow_test {
@@ -23,18 +23,18 @@ class ProgramRun : public testing::Test {
  protected:
   void SetUp() override {
     WindowSystem::Get().Reset();
-    app::ResetShellStateForTesting();
+    runtime::ResetShellStateForTesting();
     app::ResetEventLoopForTesting();
     links::ResetProgramTextsForTesting();
     app::SetChangeWorkingDirectory(false);
     app::UseBuiltInDescription();
     framework_releases = 0;
-    app::SetFrameworkRelease(CountRelease);
+    runtime::SetFrameworkRelease(CountRelease);
     backend_ = &InstallHeadlessBackend();
   }
   void TearDown() override {
     WindowSystem::Get().Reset();
-    app::ResetShellStateForTesting();
+    runtime::ResetShellStateForTesting();
     app::ResetEventLoopForTesting();
   }
   HeadlessBackend* backend_ = nullptr;
@@ -51,7 +51,7 @@ TEST_F(ProgramRun, EscEndsTheLoopWithExitCodeZeroAndRunsTheExitStep) {
   EXPECT_EQ(app::RunProgram(), 0);
   EXPECT_EQ(asked, 1);
   EXPECT_TRUE(app::EventLoopEntered());
-  EXPECT_TRUE(app::EndHasBegun());
+  EXPECT_TRUE(runtime::EndHasBegun());
   EXPECT_EQ(framework_releases, 1);
   EXPECT_EQ(ui::LoadedWindowCount(), 0u);
 }

@@ -9,11 +9,16 @@
 #include <fstream>
 #include <iterator>
 
+#include "child_process.h"
 #include "drive_process.h"
-#include "x_display.h"
+#include "x_server.h"
 
 namespace mainwindow_test {
 namespace {
+
+using test_support::WaitForChild;
+using test_support::WaitUntil;
+using test_support::XServer;
 
 constexpr unsigned long kPageFill = 0xFCFCFE;
 constexpr unsigned long kFrame = 0x91A7B4;
@@ -29,7 +34,7 @@ std::string ReadAll(const std::string& path) {
 class RealProgram : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    display_ = new XDisplay;
+    display_ = new XServer;
     started_ = display_->Start();
   }
   static void TearDownTestSuite() {
@@ -40,12 +45,13 @@ class RealProgram : public testing::Test {
     if (!started_) GTEST_SKIP() << "Xvfb cannot be started here";
   }
   void TearDown() override {
-    if (pid_ > 0) WaitForExit(pid_, 0);  // kills a program a failed test left running
+    if (pid_ > 0) WaitForChild(pid_, 0);  // kills a program a failed test left running
   }
 
   // Starts the program and waits for its first full frame; answers its window.
   unsigned long Launch(const std::vector<std::string>& environment = {}) {
-    pid_ = StartProgram({SHOPASSIST_PROGRAM}, display_->Name(), ErrorsPath(), environment);
+    pid_ = test_support::StartChild({SHOPASSIST_PROGRAM},
+                                 {.display = display_->Name(), .environment = environment, .errors = ErrorsPath()});
     EXPECT_GT(pid_, 0);
     unsigned long window = 0;
     const bool shown = WaitUntil(
@@ -63,33 +69,33 @@ class RealProgram : public testing::Test {
   }
   // A client point of the window on the screen.
   std::pair<int, int> OnScreen(unsigned long window, int x, int y) {
-    const XDisplay::Geometry g = display_->GeometryOf(window);
+    const XServer::Geometry g = display_->GeometryOf(window);
     return {g.x + kEdge + x, g.y + kEdge + y};
   }
   void Key(unsigned long window, const std::string& key) {
-    Xdotool({"windowfocus", "--sync", std::to_string(window)}, display_->Name());
-    Xdotool({"key", key}, display_->Name());
+    display_->Xdotool({"windowfocus", "--sync", std::to_string(window)});
+    display_->Xdotool({"key", key});
   }
   int ExitStatus() {
-    const int status = WaitForExit(pid_, 10);
+    const int status = WaitForChild(pid_, 10);
     pid_ = -1;
     if (status != 0) ADD_FAILURE() << "the program said on standard error:\n" << ReadAll(ErrorsPath());
     return status;
   }
   static std::string ErrorsPath() { return TemporaryPath("program_errors.txt"); }
 
-  static XDisplay* display_;
+  static XServer* display_;
   static bool started_;
   pid_t pid_ = -1;
 };
 
-XDisplay* RealProgram::display_ = nullptr;
+XServer* RealProgram::display_ = nullptr;
 bool RealProgram::started_ = false;
 
 TEST_F(RealProgram, ShowsPageOneCentredAndEscEndsItWithZero) {
   const unsigned long window = Launch();
   ASSERT_NE(window, 0u);
-  const XDisplay::Geometry g = display_->GeometryOf(window);
+  const XServer::Geometry g = display_->GeometryOf(window);
   // 640 x 450 centred on 1024 x 768; the window manager's frame and title bar (3 and 19 pixels)
   // are not drawn by the program.
   EXPECT_EQ(g.width, 634);
@@ -106,7 +112,7 @@ TEST_F(RealProgram, HintThenPageChangeByTheMouse) {
   const unsigned long window = Launch();
   ASSERT_NE(window, 0u);
   const auto [x, y] = OnScreen(window, 300, 20);
-  Xdotool({"mousemove", std::to_string(x), std::to_string(y)}, display_->Name());
+  display_->Xdotool({"mousemove", std::to_string(x), std::to_string(y)});
   unsigned long hint = 0;
   ASSERT_TRUE(WaitUntil(
       [&] {
@@ -115,11 +121,11 @@ TEST_F(RealProgram, HintThenPageChangeByTheMouse) {
         return hint != 0;
       },
       5));
-  const XDisplay::Geometry h = display_->GeometryOf(hint);
+  const XServer::Geometry h = display_->GeometryOf(hint);
   EXPECT_EQ(h.x, x);
   EXPECT_EQ(h.y, y + 21);
 
-  Xdotool({"click", "1"}, display_->Name());
+  display_->Xdotool({"click", "1"});
   EXPECT_TRUE(WaitUntil([&] { return ClientPixel(window, 212, 47) == kPageFill; }, 5));
   EXPECT_EQ(ClientPixel(window, 20, 47), kFrame);
   Key(window, "Escape");
@@ -140,9 +146,9 @@ TEST_F(RealProgram, EnterTwiceHandsTheSearchToTheDesktop) {
   const char* path = std::getenv("PATH");
   const unsigned long window = Launch({"PATH=" + folder + ":" + (path != nullptr ? path : "/usr/bin:/bin")});
   ASSERT_NE(window, 0u);
-  Xdotool({"windowfocus", "--sync", std::to_string(window)}, display_->Name());
-  Xdotool({"type", "mp3"}, display_->Name());
-  Xdotool({"key", "Return", "Return"}, display_->Name());
+  display_->Xdotool({"windowfocus", "--sync", std::to_string(window)});
+  display_->Xdotool({"type", "mp3"});
+  display_->Xdotool({"key", "Return", "Return"});
   EXPECT_TRUE(WaitUntil([&] { return ReadAll(record).find("&q=mp3") != std::string::npos; }, 5)) << ReadAll(record);
   EXPECT_EQ(ReadAll(record).rfind("http", 0), 0u) << ReadAll(record);
   Key(window, "Escape");

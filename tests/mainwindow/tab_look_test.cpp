@@ -5,6 +5,7 @@
 
 #include "desktop/pictures/picture.h"
 #include "main_window_fixture.h"
+#include "pixels.h"
 #include "ui/description/reader.h"
 
 namespace mainwindow_test {
@@ -26,10 +27,7 @@ bool Near(ColorRef a, ColorRef b, int tolerance) {
 
 class TabLook : public MainWindowTest {
  protected:
-  ColorRef At(int x, int y) {
-    WindowSystem::Get().UpdateAll();
-    return backend_->ClientPixel(Tab(), {x, y});
-  }
+  ColorRef At(int x, int y) { return test_support::PixelAt(*backend_, Tab(), {x, y}); }
 };
 
 struct PixelCase {

@@ -7,10 +7,10 @@
 #include <functional>
 #include <new>
 
-#include "app/heap.h"
 #include "desktop/data_allocation.h"
 #include "desktop/pictures/picture.h"
 #include "picture_fixtures.h"
+#include "runtime/heap.h"
 #include "test_palettes.h"
 
 namespace {
@@ -81,7 +81,7 @@ TEST_P(FailedPictureAllocation, IsTheFatalErrorNamingTheByteCount) {
   const std::string expected = "分配 " + std::to_string(c.bytes) + " 字节内存失败!";
   EXPECT_EXIT(
       {
-        desktop::SetAllocationFailure(app::ReportFailedAllocation);
+        desktop::SetAllocationFailure(runtime::ReportFailedAllocation);
         desktop::FailDataAllocationOf(c.bytes);
         desktop::DecodePicture(file);
       },

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "child_watch.h"
-#include "platform/hand_over_escape.h"
+#include "desktop/shell/hand_over_escape.h"
 #include "platform/hand_over_observer.h"
 #include "platform/linux_platform_operations.h"
 #include "platform/open_address.h"
@@ -16,10 +16,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::AllChildrenReaped;
-using testing_support::Eventually;
-using testing_support::ReadZeroSeparated;
-using testing_support::ZombieChildren;
+using test_support::AllChildrenReaped;
+using test_support::Eventually;
+using test_support::ReadZeroSeparated;
+using test_support::ZombieChildren;
 
 // Long enough that a stand-in that ends at once is always seen ending.
 constexpr std::chrono::milliseconds kPatientWait{10000};
@@ -55,8 +55,8 @@ class LinuxShellOpenTest : public testing::Test {
     return ReadZeroSeparated(folder_.path() / record);
   }
 
-  testing_support::TempFolder folder_;
-  testing_support::ScopedEnvironment environment_;
+  test_support::TempFolder folder_;
+  test_support::ScopedEnvironment environment_;
   fs::path bin_;
 };
 
@@ -85,7 +85,7 @@ TEST_F(LinuxShellOpenTest, StillRunningAfterTheWaitCountsAsHandedOverAndIsReaped
   platform::LinuxPlatformOperations operations;  // the short wait
   EXPECT_GT(operations.ShellOpen(nullptr, "open", "http://a.cn/", 1), 32);
   EXPECT_FALSE(Exists("finished")) << "the caller waited for the opener to end";
-  EXPECT_EQ(platform::UnreapedChildCount(), 1u);
+  EXPECT_EQ(desktop::UnreapedChildCount(), 1u);
 
   ASSERT_TRUE(Eventually([this] { return Exists("finished"); }));
   // The next hand-over reaps the one that has ended since.
@@ -93,7 +93,7 @@ TEST_F(LinuxShellOpenTest, StillRunningAfterTheWaitCountsAsHandedOverAndIsReaped
   platform::LinuxPlatformOperations patient(kPatientWait);
   ASSERT_TRUE(Eventually([] { return ZombieChildren() == 1; })) << "the ended opener waits to be reaped";
   patient.ShellOpen(nullptr, "open", "http://a.cn/2", 1);
-  EXPECT_EQ(platform::UnreapedChildCount(), 0u);
+  EXPECT_EQ(desktop::UnreapedChildCount(), 0u);
   EXPECT_EQ(ZombieChildren(), 0);
 }
 
@@ -110,7 +110,7 @@ TEST_F(LinuxShellOpenTest, OpenAddressDoesNotWaitForTheOpenerAndLeavesItToTheRea
   platform::SetPlatformOperations(&operations);
   platform::OpenAddress("http://a.cn/1");
   // An opener that ends at once would have been collected by a call that waited for it.
-  EXPECT_EQ(platform::UnreapedChildCount(), 1u) << "OpenAddress waited to learn the opener's result";
+  EXPECT_EQ(desktop::UnreapedChildCount(), 1u) << "OpenAddress waited to learn the opener's result";
   EXPECT_EQ(RecordedArguments(), std::vector<std::string>{"http://a.cn/1"});
 }
 
@@ -132,7 +132,7 @@ TEST_P(HostileKeywordsTest, ReachXdgOpenAsOneArgumentAndStartNothingElse) {
 
   const std::vector<std::string> arguments = RecordedArguments();
   ASSERT_EQ(arguments.size(), 1u);
-  EXPECT_EQ(arguments[0], platform::EscapeForHandOver(address));
+  EXPECT_EQ(arguments[0], desktop::EscapeForHandOver(address));
   for (unsigned char c : arguments[0]) EXPECT_GT(c, 0x20) << "a separating byte reached xdg-open";
   EXPECT_FALSE(Exists("pwned"));
 }

@@ -7,9 +7,9 @@
 namespace {
 
 using platform::HandOver;
-using testing_support::ObservedHandOvers;
+using test_support::ObservedHandOvers;
 
-class OpenAddressTest : public testing_support::ScriptedOperationsTest {};
+class OpenAddressTest : public test_support::ScriptedOperationsTest {};
 
 TEST_F(OpenAddressTest, AsksTheShellToOpenOnceWithShowNormal) {
   platform::OpenAddress("http://example.com/a?b=1");

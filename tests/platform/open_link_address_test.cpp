@@ -11,11 +11,11 @@ namespace {
 using platform::HandOver;
 using platform::LinkDescription;
 using platform::OpenLinkAddress;
-using testing_support::ObservedHandOvers;
+using test_support::ObservedHandOvers;
 
 constexpr char kCommandKey[] = "web.desktop\\shell\\open\\command";
 
-class OpenLinkAddressTest : public testing_support::ScriptedOperationsTest {
+class OpenLinkAddressTest : public test_support::ScriptedOperationsTest {
  protected:
   // The shell refuses; the registry names web.desktop and this command for it.
   void RefuseAndRegister(const std::string& command) {

@@ -12,7 +12,7 @@
 namespace {
 
 using platform::WindowsPlatformOperations;
-using testing_support::Gbk;
+using test_support::Gbk;
 
 // A class key of the test's own under the classes root.
 constexpr wchar_t kWideKey[] = L"shopassist.test.class";

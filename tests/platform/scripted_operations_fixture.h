@@ -11,7 +11,7 @@
 #include "platform/platform_operations.h"
 #include "platform/scripted_platform_operations.h"
 
-namespace testing_support {
+namespace test_support {
 
 inline std::vector<std::pair<platform::HandOver, std::string>>& ObservedHandOvers() {
   static std::vector<std::pair<platform::HandOver, std::string>> seen;
@@ -39,4 +39,4 @@ class ScriptedOperationsTest : public testing::Test {
   platform::ScriptedPlatformOperations operations_;
 };
 
-}  // namespace testing_support
+}  // namespace test_support

@@ -10,19 +10,25 @@
 #include <functional>
 #include <unistd.h>
 
+#include "child_process.h"
+#include "colours.h"
 #include "desktop/backends/sdl/sdl_backend.h"
 #include "desktop/window/window.h"
 #include "desktop/window/window_system.h"
-#include "x_session.h"
+#include "screen_reads.h"
+#include "x_server.h"
 
 namespace sdl_test {
 namespace {
 
 using namespace desktop;
 
-constexpr ColorRef kRed = Rgb(255, 0, 0);
+using test_support::ChildEnded;
+using test_support::ChildOutput;
+using test_support::StartChild;
+using test_support::kRed;
+using test_support::kYellow;
 constexpr ColorRef kGreen = Rgb(0, 200, 0);
-constexpr ColorRef kYellow = Rgb(255, 255, 0);
 
 class Probe : public Window {
  public:
@@ -51,16 +57,16 @@ class Probe : public Window {
 class RealWindowTest : public ::testing::Test {
  public:
   static void SetUpTestSuite() {
-    session_ = new XSession;
-    started_ = session_->Start();
+    server_ = new test_support::XServer;
+    started_ = server_->StartAsThisProcessDisplay();
     // One start of SDL's video for all cases of the program: SDL does not always come back up on
     // X11 after shutting down completely within one process.
     if (started_) started_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   }
   static void TearDownTestSuite() {
     if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    delete session_;
-    session_ = nullptr;
+    delete server_;
+    server_ = nullptr;
   }
   void SetUp() override {
     if (!started_) GTEST_SKIP() << "Xvfb cannot be started here";
@@ -113,16 +119,16 @@ class RealWindowTest : public ::testing::Test {
   std::string Xdo(const std::vector<std::string>& args) {
     std::vector<std::string> argv{"xdotool"};
     argv.insert(argv.end(), args.begin(), args.end());
-    return WaitForExit(Start(argv)) == 0 ? "ok" : "failed";
+    return WaitForExit(StartChild(argv)) == 0 ? "ok" : "failed";
   }
   int WaitForExit(pid_t pid) {
     int status = -1;
-    if (pid <= 0 || !PumpUntil([&] { return Ended(pid, &status); })) return -1;
+    if (pid <= 0 || !PumpUntil([&] { return ChildEnded(pid, &status); })) return -1;
     return status;
   }
   unsigned long XWindowOf(Window* top) { return X11WindowOf(sdl_->SdlWindowOf(top)); }
 
-  static inline XSession* session_ = nullptr;
+  static inline test_support::XServer* server_ = nullptr;
   static inline bool started_ = false;
   SdlBackend* sdl_ = nullptr;
   Probe* main_ = nullptr;
@@ -243,10 +249,10 @@ TEST_F(RealWindowTest, TheClipboardIsTheDesktops) {
   const std::string dir = std::filesystem::temp_directory_path().string();
   const std::string out = dir + "/sdl_clip_out_" + std::to_string(getpid());
   sdl_->SetClipboardText("\xE4\xB8\xAD copy");
-  const pid_t reader = StartWithFiles({"xclip", "-o", "-selection", "clipboard"}, "", out);
+  const pid_t reader = StartChild({"xclip", "-o", "-selection", "clipboard"}, {.output = out});
   ASSERT_GT(reader, 0);
   int status = -1;
-  ASSERT_TRUE(PumpUntil([&] { return Ended(reader, &status); }));  // our window answers the request
+  ASSERT_TRUE(PumpUntil([&] { return ChildEnded(reader, &status); }));  // our window answers the request
   std::ifstream read(out);
   std::string got((std::istreambuf_iterator<char>(read)), std::istreambuf_iterator<char>());
   std::filesystem::remove(out);
@@ -254,7 +260,7 @@ TEST_F(RealWindowTest, TheClipboardIsTheDesktops) {
 
   const std::string in = dir + "/sdl_clip_in_" + std::to_string(getpid());
   std::ofstream(in) << "from outside";
-  EXPECT_EQ(WaitForExit(StartWithFiles({"xclip", "-i", "-selection", "clipboard"}, in, "")), 0);
+  EXPECT_EQ(WaitForExit(StartChild({"xclip", "-i", "-selection", "clipboard"}, {.input = in})), 0);
   std::filesystem::remove(in);
   EXPECT_EQ(sdl_->GetClipboardText(), "from outside");
 }
@@ -268,9 +274,10 @@ TEST_F(RealWindowTest, IconAndTitleReachTheWindowManager) {
   main_->SetText("\xBA\xCC\xC0\xCA");  // 禾朗, GBK
   ASSERT_TRUE(PumpUntil([] { return true; }));
   const std::string xid = std::to_string(XWindowOf(main_));
-  EXPECT_EQ(Output({"xprop", "-id", xid, "-notype", "-f", "_NET_WM_ICON", "32c", " = $0+\n", "_NET_WM_ICON"}),
+  EXPECT_EQ(ChildOutput({"xprop", "-id", xid, "-notype", "-f", "_NET_WM_ICON", "32c", " = $0+\n", "_NET_WM_ICON"}),
             "_NET_WM_ICON = 2, 2, 4294901760, 0, 4278255360, 4278190335\n");
-  EXPECT_EQ(Output({"xprop", "-id", xid, "-notype", "_NET_WM_NAME"}), "_NET_WM_NAME = \"\xE7\xA6\xBE\xE6\x9C\x97\"\n");
+  EXPECT_EQ(ChildOutput({"xprop", "-id", xid, "-notype", "_NET_WM_NAME"}),
+            "_NET_WM_NAME = \"\xE7\xA6\xBE\xE6\x9C\x97\"\n");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Kept apart: the X11 headers that SDL_syswm.h brings in define names that clash with others.
-#include "x_session.h"
+#include "screen_reads.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "app/event_loop.h"
-#include "app/fatal_error.h"
 #include "app/program_start.h"
-#include "app/shell_state.h"
 #include "desktop/text/gbk.h"
 #include "links/program_texts.h"
 #include "platform/hand_over_observer.h"
+#include "runtime/fatal_error.h"
+#include "runtime/shell_state.h"
 #include "ui/description/stored_form.h"
 #include "ui/load_window.h"
 #include "ui/loaded_windows.h"
@@ -36,7 +36,7 @@ void ThrowFatal(const std::string& text) { throw FatalShown{text}; }
 
 void ResetShell() {
   WindowSystem::Get().Reset();
-  app::ResetShellStateForTesting();
+  runtime::ResetShellStateForTesting();
   app::ResetEventLoopForTesting();
 }
 
@@ -48,7 +48,7 @@ ui::MainWindow* InProcessProgram::Start(Size screen, std::span<const std::uint8_
   Seen().clear();
   platform::SetPlatformOperations(&operations);
   platform::SetHandOverObserver(Record);
-  app::SetFatalErrorPresenter(ThrowFatal);
+  runtime::SetFatalErrorPresenter(ThrowFatal);
   app::SetChangeWorkingDirectory(false);
   description_.assign(description.begin(), description.end());
   if (description_.empty()) app::UseBuiltInDescription();
@@ -66,7 +66,7 @@ void InProcessProgram::Stop() {
   ResetShell();
   platform::SetHandOverObserver(nullptr);
   platform::SetPlatformOperations(nullptr);
-  app::SetFatalErrorPresenter(nullptr);
+  runtime::SetFatalErrorPresenter(nullptr);
   app::UseBuiltInDescription();
   window_ = nullptr;
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "desktop/text/gbk.h"
 
 namespace desktop {
@@ -38,30 +41,38 @@ INSTANTIATE_TEST_SUITE_P(
                       ToUtf8Case{"ZeroByteKept", std::string("a\0b", 3), std::string("a\0b", 3)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What the exact conversion answers when GBK cannot hold the text.
+const std::optional<std::string> kRefused = std::nullopt;
+
 struct ToGbkCase {
   const char* name;
   std::string utf8;
-  std::string gbk;
+  std::string gbk;                  // the marked conversion: "?" for what GBK cannot hold
+  std::optional<std::string> exact;  // the exact one
 };
 
 class Utf8ToGbkTest : public ::testing::TestWithParam<ToGbkCase> {};
 
 TEST_P(Utf8ToGbkTest, Converts) { EXPECT_EQ(Utf8ToGbk(GetParam().utf8), GetParam().gbk); }
 
+TEST_P(Utf8ToGbkTest, ConvertsExactlyOrRefuses) { EXPECT_EQ(Utf8ToGbkExact(GetParam().utf8), GetParam().exact); }
+
 INSTANTIATE_TEST_SUITE_P(
     Gbk, Utf8ToGbkTest,
-    ::testing::Values(ToGbkCase{"Empty", "", ""}, ToGbkCase{"Ascii", "ddr3 x", "ddr3 x"},
-                      ToGbkCase{"Chinese", "宋体", "\xCB\xCE\xCC\xE5"},
-                      ToGbkCase{"Euro", "€", "\x80"},
-                      ToGbkCase{"EmojiBecomesQuestionMark", "a😀b", "a?b"},
-                      ToGbkCase{"HangulBecomesQuestionMark", "한", "?"},
-                      ToGbkCase{"EachUnmappableIsOneMark", "😀😀", "??"},
-                      ToGbkCase{"LoneContinuationByte", "a\x80z", "a?z"},
-                      ToGbkCase{"BadLeadByte", "\xFFz", "?z"},
-                      ToGbkCase{"CutShortAtEnd", "a\xE4\xB8", "a?"},
-                      ToGbkCase{"CutShortBeforeAscii", "\xE4\xB8z", "?z"},
-                      ToGbkCase{"Surrogate", "\xED\xA0\x80z", "???z"},
-                      ToGbkCase{"OverlongSlash", "\xC0\xAF", "??"}),
+    ::testing::Values(ToGbkCase{"Empty", "", "", ""}, ToGbkCase{"Ascii", "ddr3 x", "ddr3 x", "ddr3 x"},
+                      ToGbkCase{"Chinese", "宋体", "\xCB\xCE\xCC\xE5", "\xCB\xCE\xCC\xE5"},
+                      ToGbkCase{"Euro", "€", "\x80", "\x80"},
+                      ToGbkCase{"ZeroByteKept", std::string("a\0b", 3), std::string("a\0b", 3), std::string("a\0b", 3)},
+                      ToGbkCase{"EmojiBecomesQuestionMark", "a😀b", "a?b", kRefused},
+                      ToGbkCase{"HangulBecomesQuestionMark", "한", "?", kRefused},
+                      ToGbkCase{"EachUnmappableIsOneMark", "😀😀", "??", kRefused},
+                      ToGbkCase{"QuestionMarkOfItsOwn", "为何?", "\xCE\xAA\xBA\xCE?", "\xCE\xAA\xBA\xCE?"},
+                      ToGbkCase{"LoneContinuationByte", "a\x80z", "a?z", kRefused},
+                      ToGbkCase{"BadLeadByte", "\xFFz", "?z", kRefused},
+                      ToGbkCase{"CutShortAtEnd", "a\xE4\xB8", "a?", kRefused},
+                      ToGbkCase{"CutShortBeforeAscii", "\xE4\xB8z", "?z", kRefused},
+                      ToGbkCase{"Surrogate", "\xED\xA0\x80z", "???z", kRefused},
+                      ToGbkCase{"OverlongSlash", "\xC0\xAF", "??", kRefused}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Gbk, RoundTripOfEveryLabelCharacterClass) {

@@ -2,17 +2,18 @@
 // is painted again after a partial invalidation.
 #include "window_test_support.h"
 
+#include "colours.h"
 #include "desktop/window/surface_geometry.h"
 
 namespace window_test {
 namespace {
 
-constexpr ColorRef kRed = Rgb(255, 0, 0);
-constexpr ColorRef kGreen = Rgb(0, 255, 0);
-constexpr ColorRef kBlue = Rgb(0, 0, 255);
-constexpr ColorRef kYellow = Rgb(255, 255, 0);
-constexpr ColorRef kCyan = Rgb(0, 255, 255);
-constexpr ColorRef kWhite = Rgb(255, 255, 255);
+using test_support::kRed;
+using test_support::kGreen;
+using test_support::kBlue;
+using test_support::kYellow;
+using test_support::kCyan;
+using test_support::kWhite;
 
 // A red pop-up with green A below blue B (overlapping at 50..110), a hidden yellow H and a
 // yellow N nested in B reaching out of B's client area.

@@ -1,14 +1,15 @@
 // Showing, hiding and re-parenting: visibility through the tree, what shows on the surface, and
 // the place a window keeps when it changes parent.
+#include "colours.h"
 #include "window_test_support.h"
 
 namespace window_test {
 namespace {
 
-constexpr ColorRef kRed = Rgb(255, 0, 0);
-constexpr ColorRef kGreen = Rgb(0, 255, 0);
-constexpr ColorRef kBlue = Rgb(0, 0, 255);
-constexpr ColorRef kWhite = Rgb(255, 255, 255);
+using test_support::kRed;
+using test_support::kGreen;
+using test_support::kBlue;
+using test_support::kWhite;
 
 class ShowTest : public WindowSystemTest {
  public:

@@ -10,6 +10,7 @@
 #include "desktop/backends/headless/headless_backend.h"
 #include "desktop/window/window.h"
 #include "desktop/window/window_system.h"
+#include "pixels.h"
 
 namespace window_test {
 
@@ -126,10 +127,7 @@ class WindowSystemTest : public ::testing::Test {
   }
   // The colour at a client point of any window as its top-level window's surface shows it, after
   // painting everything that is pending.
-  ColorRef PixelAt(const Window& w, Point client) {
-    ws().UpdateAll();
-    return backend_->ClientPixel(w, client);
-  }
+  ColorRef PixelAt(const Window& w, Point client) { return test_support::PixelAt(*backend_, w, client); }
   void Pump() { ws().PumpPending(); }
 
   Log log_;

@@ -11,11 +11,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "text_encoding.h"
-#include "ui/description/main_window_source.h"
+#include "describe/main_window_source.h"
+#include "describe/writer.h"
+#include "desktop/text/gbk.h"
 #include "ui/description/stored_form.h"
 #include "ui/description/window_description.h"
-#include "ui/description/writer.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void WriteFileAtomically(const std::string& path, const std::string& content) {
 
 std::string EmbeddingSource(const Bytes& bytes) {
   std::ostringstream out;
-  out << "// Made by shopassist-describe from src/ui/description/main_window_source.cpp and assets/.\n"
+  out << "// Made by shopassist-describe from tools/describe/main_window_source.cpp and assets/.\n"
          "#include \"ui/description/built_in_description.h\"\n\n"
          "namespace ui::description {\n\n"
          "alignas(4) extern const std::uint8_t kBuiltInDescription[] = {\n";
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
 
   try {
     auto text = [](std::string_view utf8) {
-      auto gbk = tools::Utf8ToGbkStrict(utf8);
+      auto gbk = desktop::Utf8ToGbkExact(utf8);
       if (!gbk) throw std::runtime_error("text has no GBK form: " + std::string(utf8));
       return *gbk;
     };

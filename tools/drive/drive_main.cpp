@@ -1,5 +1,5 @@
 // shopassist-drive: the whole program on the headless backend, driven by commands on standard
-// input, one a line. See the driver section of the design notes for the commands and outputs.
+// input, one a line. docs/drive.md (and --help) describe the options, commands and outputs.
 #include <unistd.h>
 
 #include <climits>
@@ -10,15 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "app/fatal_error.h"
 #include "app/program_start.h"
 #include "desktop/backends/headless/headless_backend.h"
 #include "desktop/text/gbk.h"
 #include "drive_options.h"
+#include "drive_usage.h"
 #include "driver.h"
 #include "platform/hand_over_observer.h"
 #include "platform/platform_operations.h"
 #include "platform/scripted_platform_operations.h"
+#include "runtime/fatal_error.h"
 #include "ui/description/built_in_description.h"
 
 namespace {
@@ -70,7 +71,12 @@ int main(int argc, char** argv) {
       drive::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), &error);
   if (!options) {
     drive::Complain(error);
+    std::fputs(drive::UsageText().c_str(), stderr);
     return 2;
+  }
+  if (options->help) {
+    std::fputs(drive::UsageText().c_str(), stdout);
+    return 0;
   }
   if (options->write_description) {
     if (WriteFile(*options->write_description, ui::description::BuiltInDescription())) return 0;
@@ -93,7 +99,7 @@ int main(int argc, char** argv) {
     desktop_operations.SetClassDefault(desktop::Utf8ToGbk(key), desktop::Utf8ToGbk(value));
   platform::SetPlatformOperations(&desktop_operations);
   platform::SetHandOverObserver(PrintHandOver);
-  app::SetFatalErrorPresenter(PrintFatal);
+  runtime::SetFatalErrorPresenter(PrintFatal);
 
   desktop::HeadlessBackend& backend = desktop::InstallHeadlessBackend(options->screen);
   drive::Driver driver(backend, std::cin, CurrentDirectory());

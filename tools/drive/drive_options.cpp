@@ -20,50 +20,82 @@ bool ParseScreen(const std::string& text, desktop::Size* size) {
   return true;
 }
 
+bool TakeHelp(const std::string&, Options* options, std::string*) {
+  options->help = true;
+  return true;
+}
+
+bool TakeWriteDescription(const std::string& value, Options* options, std::string*) {
+  options->write_description = value;
+  return true;
+}
+
+bool TakeDescription(const std::string& value, Options* options, std::string*) {
+  options->description = value;
+  return true;
+}
+
+bool TakeScreen(const std::string& value, Options* options, std::string* error) {
+  if (ParseScreen(value, &options->screen)) return true;
+  *error = "--screen wants WIDTHxHEIGHT, not " + value;
+  return false;
+}
+
+bool TakeShell(const std::string& value, Options* options, std::string* error) {
+  if (value != "ok" && value != "fail") {
+    *error = "--shell wants ok or fail, not " + value;
+    return false;
+  }
+  options->shell_ok = value == "ok";
+  return true;
+}
+
+bool TakeRegistry(const std::string& value, Options* options, std::string* error) {
+  const std::size_t eq = value.find('=');
+  if (eq == std::string::npos) {
+    *error = "--registry wants KEY=VALUE, not " + value;
+    return false;
+  }
+  options->registry.emplace_back(value.substr(0, eq), value.substr(eq + 1));
+  return true;
+}
+
+constexpr Option kOptions[] = {
+    {"--write-description", "FILE", "write the built-in stored description to FILE and end", TakeWriteDescription},
+    {"--description", "FILE", "load this stored description instead of the built-in one", TakeDescription},
+    {"--screen", "WxH", "the screen size (default 1024x768)", TakeScreen},
+    {"--shell", "ok|fail", "whether the desktop's shell open succeeds (default ok)", TakeShell},
+    {"--registry", "KEY=VALUE",
+     "a default value of the registry substitute, split at the first \"=\" (e.g. .htm=web.desktop); repeatable; "
+     "none given means every read fails",
+     TakeRegistry},
+    {"--help", "", "print this help and end", TakeHelp},
+};
+
 }  // namespace
+
+std::span<const Option> OptionTable() { return kOptions; }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error) {
   Options options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    auto value = [&]() -> const std::string* {
+    const Option* option = nullptr;
+    for (const Option& o : kOptions)
+      if (arg == o.name) option = &o;
+    if (option == nullptr) {
+      *error = "unknown option " + arg;
+      return std::nullopt;
+    }
+    std::string value;
+    if (!option->value.empty()) {
       if (i + 1 >= args.size()) {
         *error = arg + " needs a value";
-        return nullptr;
+        return std::nullopt;
       }
-      return &args[++i];
-    };
-    if (arg == "--write-description" || arg == "--description" || arg == "--screen" || arg == "--shell" ||
-        arg == "--registry") {
-      const std::string* v = value();
-      if (v == nullptr) return std::nullopt;
-      if (arg == "--write-description") {
-        options.write_description = *v;
-      } else if (arg == "--description") {
-        options.description = *v;
-      } else if (arg == "--screen") {
-        if (!ParseScreen(*v, &options.screen)) {
-          *error = "--screen wants WIDTHxHEIGHT, not " + *v;
-          return std::nullopt;
-        }
-      } else if (arg == "--shell") {
-        if (*v != "ok" && *v != "fail") {
-          *error = "--shell wants ok or fail, not " + *v;
-          return std::nullopt;
-        }
-        options.shell_ok = *v == "ok";
-      } else {
-        const std::size_t eq = v->find('=');
-        if (eq == std::string::npos) {
-          *error = "--registry wants KEY=VALUE, not " + *v;
-          return std::nullopt;
-        }
-        options.registry.emplace_back(v->substr(0, eq), v->substr(eq + 1));
-      }
-      continue;
+      value = args[++i];
     }
-    *error = "unknown option " + arg;
-    return std::nullopt;
+    if (!option->take(value, &options, error)) return std::nullopt;
   }
   return options;
 }

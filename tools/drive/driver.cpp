@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <iostream>
 
-#include "app/heap.h"
 #include "desktop/text/gbk.h"
 #include "desktop/window/surface_geometry.h"
 #include "desktop/window/window_system.h"
 #include "key_names.h"
 #include "platform/read_control_property.h"
+#include "runtime/heap.h"
 #include "ui/description/stored_form.h"
 #include "ui/loaded_windows.h"
 #include "ui/main_window.h"
@@ -46,6 +46,37 @@ void Complain(const std::string& line) {
   std::fflush(stderr);
 }
 
+// What other tools rely on: change no word and no output form.
+const Driver::Command Driver::kCommands[] = {
+    {"click", "NAME",
+     "left press and release at the centre of the visible part of the control named NAME (按钮2, 编辑框1, ...)",
+     "error NAME is not shown, when it is hidden", &Driver::ClickCommand},
+    {"down", "NAME", "left press at the centre of the visible part of the control named NAME",
+     "error NAME is not shown, when it is hidden", &Driver::Down},
+    {"up", "", "left release where the pointer is", "", &Driver::Up},
+    {"header", "N", "left press and release on tab header N (1 to 3), at a point no shown control covers", "",
+     &Driver::Header},
+    {"move", "X Y", "the pointer to (X, Y) in client coordinates", "", &Driver::Move},
+    {"clickat", "X Y", "left press and release at (X, Y) in client coordinates", "", &Driver::ClickAt},
+    {"key", "KEYS",
+     "one key press and release: Enter, Tab, Esc, Space, Left, Right, Up, Down, Home, End, Backspace, Delete, "
+     "Insert, PageUp, PageDown, Menu, F1 to F24, a letter or a digit, after any of Ctrl+, Shift+ and Alt+ "
+     "(Shift+Tab, Ctrl+Right, Alt+A, Ctrl+V)",
+     "", &Driver::Key},
+    {"type", "TEXT", "TEXT as typed input to the focused control: the rest of the line, spaces included", "",
+     &Driver::Type},
+    {"read", "NAME", "reads the check box, radio button or edit box named NAME as the search handlers do",
+     "NAME=VALUE: 0 or 1, or the text (empty for none)", &Driver::Read},
+    {"focus", "", "tells which control has the focus", "focus NAME, or focus none", &Driver::Focus},
+    {"page", "", "tells which page of the tab control is shown", "page N", &Driver::Page},
+    {"wait", "MS", "advances the clock MS milliseconds; timers fire", "", &Driver::Wait},
+    {"hint", "", "tells which hint is shown", "hint TEXT X Y (screen coordinates), or hint none", &Driver::Hint},
+    {"shot", "FILE", "writes the client area (630 x 421) to FILE as PNG", "", &Driver::Shot},
+    {"close", "", "the window's close button", "", &Driver::Close},
+};
+
+std::span<const Driver::Command> Driver::Commands() { return kCommands; }
+
 Driver::Driver(HeadlessBackend& backend, std::istream& in, std::string base_directory)
     : backend_(backend), in_(in), base_directory_(std::move(base_directory)) {}
 
@@ -75,22 +106,13 @@ void Driver::Execute(std::string_view line) {
   // Everything after the one space that follows the word, spaces included.
   const std::string_view rest = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
 
-  if (word == "click") Click(rest, true);
-  else if (word == "down") Click(rest, false);
-  else if (word == "up") backend_.MouseUpAtPointer();
-  else if (word == "header") Header(rest);
-  else if (word == "move") PointerAt(rest, false);
-  else if (word == "clickat") PointerAt(rest, true);
-  else if (word == "key") Key(rest);
-  else if (word == "type") backend_.TypeText(std::string(rest));
-  else if (word == "read") Read(rest);
-  else if (word == "focus") Focus();
-  else if (word == "page") Page();
-  else if (word == "wait") Wait(rest);
-  else if (word == "hint") Hint();
-  else if (word == "shot") Shot(rest);
-  else if (word == "close") Close();
-  else Complain("unknown command: " + std::string(line));
+  for (const Command& command : kCommands) {
+    if (word == command.word) {
+      (this->*command.run)(rest);
+      return;
+    }
+  }
+  Complain("unknown command: " + std::string(line));
 }
 
 ui::MainWindow* Driver::Window() const {
@@ -206,19 +228,19 @@ void Driver::Read(std::string_view name) {
     const platform::PropertyValue value =
         platform::ReadControlProperty(window, control->Identity(), platform::kPropertyText, platform::kNoIndex);
     PrintLine(std::string(name) + "=" + (value.text != nullptr ? GbkToUtf8(value.text) : std::string()));
-    app::ReleaseMemory(value.text);
+    runtime::ReleaseMemory(value.text);
   } else {
     Complain(std::string(name) + " has no state to read");
   }
 }
 
-void Driver::Focus() {
+void Driver::Focus(std::string_view) {
   ui::MainWindow* window = Window();
   ui::Control* control = window != nullptr ? window->FindControlByWindow(WindowSystem::Get().Focus()) : nullptr;
   PrintLine(control != nullptr ? "focus " + NameOf(*control) : std::string("focus none"));
 }
 
-void Driver::Page() {
+void Driver::Page(std::string_view) {
   if (ui::TabControlWindow* tab = TabControl()) PrintLine("page " + std::to_string(tab->CurrentPage() + 1));
 }
 
@@ -231,7 +253,7 @@ void Driver::Wait(std::string_view ms) {
   backend_.AdvanceClock(n);
 }
 
-void Driver::Hint() {
+void Driver::Hint(std::string_view) {
   ui::TabControlWindow* tab = TabControl();
   if (tab == nullptr || !tab->Hint().IsShown()) {
     PrintLine("hint none");
@@ -248,7 +270,7 @@ void Driver::Shot(std::string_view file) {
   if (!backend_.WriteClientPng(*window, PathOf(file))) Complain("cannot write " + std::string(file));
 }
 
-void Driver::Close() {
+void Driver::Close(std::string_view) {
   if (ui::MainWindow* window = Window()) backend_.CloseWindow(window);
 }
 

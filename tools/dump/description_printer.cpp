@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "text_encoding.h"
+#include "desktop/text/gbk.h"
 #include "ui/description/reader.h"
 #include "ui/description/stored_form.h"
 
@@ -21,7 +21,7 @@ std::string Hex(std::uint32_t value) {
 // A GBK text as a quoted UTF-8 string, with control characters escaped.
 std::string Quoted(const std::string& gbk) {
   std::string out = "\"";
-  for (char c : GbkToUtf8Lenient(gbk)) {
+  for (char c : desktop::GbkToUtf8(gbk)) {
     if (c == '\r') out += "\\r";
     else if (c == '\n') out += "\\n";
     else if (c == '"' || c == '\\') out += std::string("\\") + c;
@@ -190,7 +190,7 @@ void PrintRecord(std::ostream& out, std::size_t index, const Record& record) {
   if (!c.cursor.empty()) out << "  cursor " << Block(c.cursor) << '\n';
   if (!c.children.empty()) {
     out << "  children";
-    for (std::uint32_t child : c.children) out << (child == 0 ? " |" : " " + Hex(child));
+    for (std::uint32_t child : c.children) out << (child == kPageSeparator ? " |" : " " + Hex(child));
     out << '\n';
   }
   for (const auto& binding : c.events) out << "  event " << binding.event << " -> handler " << binding.handler << '\n';

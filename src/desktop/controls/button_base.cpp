@@ -10,10 +10,6 @@ const WindowClass& ButtonBase::Class() const {
   return kClass;
 }
 
-void ButtonBase::OnClicked() {
-  if (Window* parent = Parent()) parent->OnCommand(this, BN_CLICKED);
-}
-
 void ButtonBase::GetControlColors(ColorRef& text, ColorRef& background) {
   text = syscolor::kButtonText;
   background = syscolor::kButtonFace;
@@ -40,12 +36,23 @@ void ButtonBase::SetImage(const Picture* picture) {
   Invalidate(false);
 }
 
+int ButtonBase::ImageType() const {
+  if (!image_) return -1;
+  return image_->kind == Picture::Kind::Icon ? IMAGE_ICON : IMAGE_BITMAP;
+}
+
 bool ButtonBase::ShowsImage() const { return image_ && (Style() & (BS_BITMAP | BS_ICON)) != 0; }
 
 void ButtonBase::Click() {
   if (!IsEnabled()) return;
   CancelPress();
   FinishClick();
+}
+
+void ButtonBase::SetButtonStyle(std::uint32_t button_style, bool redraw) {
+  const std::uint32_t keep = Style() & ~0xFFFFu;
+  SetStyle(keep | (button_style & 0xFFFFu));
+  if (redraw) Invalidate(false);
 }
 
 unsigned ButtonBase::GetDialogCode(const KeyEvent* key) const {
@@ -132,33 +139,42 @@ void ButtonBase::FinishClick() {
   OnClicked();
 }
 
+void ButtonBase::OnClicked() {
+  if (!click_handler_) {
+    if (Window* parent = Parent()) parent->OnCommand(this, BN_CLICKED);
+    return;
+  }
+  // The handler may destroy the button and with it the stored handler: it runs from a copy.
+  const std::function<void()> handler = click_handler_;
+  handler();
+}
+
+// The platform's button messages, each a call of the typed method of the same meaning.
 std::intptr_t ButtonBase::OnMessage(std::uint32_t msg, std::uintptr_t wparam, std::intptr_t lparam) {
   switch (msg) {
     case BM_GETCHECK:
-      return check_;
+      return CheckState();
     case BM_SETCHECK:
       SetCheckState(static_cast<int>(wparam));
       return 0;
     case BM_GETSTATE:
-      return check_ | (pushed_ ? BST_PUSHED : 0) | (HasFocus() ? BST_FOCUS : 0);
+      return CheckState() | (IsPushed() ? BST_PUSHED : 0) | (HasFocus() ? BST_FOCUS : 0);
     case BM_SETSTATE:
       SetPushed(wparam != 0);
       return 0;
-    case BM_SETSTYLE: {
-      const std::uint32_t keep = Style() & ~0xFFFFu;
-      SetStyle(keep | (static_cast<std::uint32_t>(wparam) & 0xFFFFu));
-      if (lparam) Invalidate(false);
+    case BM_SETSTYLE:
+      SetButtonStyle(static_cast<std::uint32_t>(wparam), lparam != 0);
       return 0;
-    }
     case BM_CLICK:
       Click();
       return 0;
     case BM_GETIMAGE:
-      if (!image_ || static_cast<int>(wparam) != image_type_) return 0;
-      return reinterpret_cast<std::intptr_t>(&*image_);
+      // The picture answers only to the type it is of.
+      if (static_cast<int>(wparam) != ImageType()) return 0;
+      return reinterpret_cast<std::intptr_t>(Image());
     case BM_SETIMAGE: {
-      const bool had = image_.has_value();
-      image_type_ = static_cast<int>(wparam);
+      // The type the sender names is the picture's own kind, which the picture already carries.
+      const bool had = Image() != nullptr;
       SetImage(reinterpret_cast<const Picture*>(lparam));
       return had ? 1 : 0;
     }

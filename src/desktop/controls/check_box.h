@@ -7,7 +7,6 @@ namespace desktop {
 class CheckBox : public CheckableButton {
  protected:
   void ApplyClick() override;
-  void DrawMark(Canvas& canvas, Point at, bool checked, bool pushed, bool enabled, bool flat) override;
 };
 
 }  // namespace desktop

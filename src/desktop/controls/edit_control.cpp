@@ -141,11 +141,15 @@ Rect EditControl::CaretRect() const {
   return {x, y, x + 1, y + h};
 }
 
-size_t EditControl::PositionAt(Point client) const {
+const EditControl::LineLayout& EditControl::LineAtY(int client_y) const {
   const std::vector<LineLayout>& lines = Layout();
   const int last = static_cast<int>(lines.size()) - 1;
-  const int index = model_.MultiLine() ? std::clamp(first_line_ + FloorDiv(client.y, LineHeight()), 0, last) : 0;
-  const LineLayout& line = lines[index];
+  const int index = model_.MultiLine() ? std::clamp(first_line_ + FloorDiv(client_y, LineHeight()), 0, last) : 0;
+  return lines[index];
+}
+
+size_t EditControl::PositionAt(Point client) const {
+  const LineLayout& line = LineAtY(client.y);
   const int x = client.x - LineOriginX(line);
   for (size_t i = 0; i + 1 < line.pos.size(); ++i)
     if (2 * x < line.x[i] + line.x[i + 1]) return line.pos[i];
@@ -153,10 +157,7 @@ size_t EditControl::PositionAt(Point client) const {
 }
 
 size_t EditControl::CharacterAt(Point client) const {
-  const std::vector<LineLayout>& lines = Layout();
-  const int last = static_cast<int>(lines.size()) - 1;
-  const int index = model_.MultiLine() ? std::clamp(first_line_ + FloorDiv(client.y, LineHeight()), 0, last) : 0;
-  const LineLayout& line = lines[index];
+  const LineLayout& line = LineAtY(client.y);
   const int x = client.x - LineOriginX(line);
   for (size_t i = 0; i + 1 < line.pos.size(); ++i)
     if (x < line.x[i + 1]) return line.pos[i];
@@ -282,6 +283,7 @@ void EditControl::SelectAll() {
   OfferSelection();
 }
 
+// The platform's edit messages, each a call of the typed method of the same meaning.
 std::intptr_t EditControl::OnMessage(std::uint32_t msg, std::uintptr_t wparam, std::intptr_t lparam) {
   switch (msg) {
     case EM_GETSEL: {

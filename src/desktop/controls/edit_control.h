@@ -115,6 +115,9 @@ class EditControl : public Window {
 
   const std::vector<LineLayout>& Layout() const;
   int LineOf(size_t pos) const;
+  // The line shown at a client y; the nearest line above or below the text, the one line of a
+  // single-line control.
+  const LineLayout& LineAtY(int client_y) const;
   int LineOriginX(const LineLayout& line) const;
   int LineHeight() const;
   int VisibleLines() const;

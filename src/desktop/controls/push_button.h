@@ -1,7 +1,7 @@
 #pragma once
-// The standard push button (BS_PUSHBUTTON, BS_DEFPUSHBUTTON): a raised face with its caption, or
-// its picture, placed by the alignment styles; pushed while the left button or the space bar holds
-// it; the extra black frame of the default button; the focus rectangle inside.
+// The standard push button (BS_PUSHBUTTON, BS_DEFPUSHBUTTON): pushed while the left button or the
+// space bar holds it; the default button answers Enter in its window. Its look (the raised face,
+// the extra black frame of the default button, the focus rectangle inside) is the button base's.
 #include "desktop/controls/button_base.h"
 
 namespace desktop {
@@ -11,7 +11,6 @@ class PushButton : public ButtonBase {
   bool IsDefault() const { return ButtonType() == BS_DEFPUSHBUTTON; }
 
   unsigned GetDialogCode(const KeyEvent* key) const override;
-  void OnPaint(Canvas& canvas, const Region& update) override;
 };
 
 }  // namespace desktop

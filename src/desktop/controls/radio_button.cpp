@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "desktop/controls/button_painting.h"
-
 namespace desktop {
 
 unsigned RadioButton::GetDialogCode(const KeyEvent* key) const {
@@ -14,12 +12,9 @@ void RadioButton::ApplyClick() {
   SetCheckState(BST_CHECKED);
   for (Window* other : ControlGroupOf(*this)) {
     if (other == this || !other->IsVisibleFlag() || !other->IsEnabled()) continue;
-    if (other->GetDialogCode(nullptr) & DLGC_RADIOBUTTON) other->SendMessage(BM_SETCHECK, BST_UNCHECKED);
+    auto* button = dynamic_cast<ButtonBase*>(other);
+    if (button != nullptr && (button->GetDialogCode(nullptr) & DLGC_RADIOBUTTON)) button->SetCheckState(BST_UNCHECKED);
   }
-}
-
-void RadioButton::DrawMark(Canvas& canvas, Point at, bool checked, bool pushed, bool enabled, bool flat) {
-  DrawRadioMark(canvas, at, {.checked = checked, .pushed = pushed, .enabled = enabled, .flat = flat});
 }
 
 std::vector<Window*> ControlGroupOf(Window& control) {

@@ -14,7 +14,6 @@ class RadioButton : public CheckableButton {
 
  protected:
   void ApplyClick() override;
-  void DrawMark(Canvas& canvas, Point at, bool checked, bool pushed, bool enabled, bool flat) override;
 };
 
 // The group of `control` among its siblings, in creation order (the bottom of the stacking order

@@ -31,7 +31,8 @@ struct LogFont {
 };
 static_assert(sizeof(LogFont) == 60);
 
-class Font {
+// Fonts are always made shared (Create, DefaultGui); a window given one by its address shares it.
+class Font : public std::enable_shared_from_this<Font> {
  public:
   virtual ~Font() = default;
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "desktop/text/code_page_936.h"
+#include "desktop/text/gbk_code_page.h"
 
 namespace desktop {
 
@@ -26,7 +26,7 @@ struct Codec {
   Codec() { byte_80 = Ask("\x80", 1); }
 
   // One character; U+FFFD when the code page has no such character.
-  static char32_t Ask(const char* bytes, size_t n) { return code_page_936::ToUnicode(bytes, n); }
+  static char32_t Ask(const char* bytes, size_t n) { return gbk_code_page::ToUnicode(bytes, n); }
 
   char32_t DoubleByte(unsigned char lead, unsigned char trail) {
     char16_t& slot = double_byte[(lead - 0x81) * kTrailSpan + (trail - 0x40)];
@@ -97,6 +97,16 @@ std::string GbkToUtf8(std::string_view gbk) {
   return out;
 }
 
-std::string Utf8ToGbk(std::string_view utf8) { return code_page_936::FromUtf8(utf8); }
+std::string Utf8ToGbk(std::string_view utf8) {
+  std::string out;
+  gbk_code_page::EncodeUtf8(utf8, false, out);
+  return out;
+}
+
+std::optional<std::string> Utf8ToGbkExact(std::string_view utf8) {
+  std::string out;
+  if (!gbk_code_page::EncodeUtf8(utf8, true, out)) return std::nullopt;
+  return out;
+}
 
 }  // namespace desktop

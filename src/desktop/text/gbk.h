@@ -1,5 +1,6 @@
 #pragma once
 // GBK (code page 936) at the edges: drawing, typed text, the clipboard, window titles.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,9 @@ std::u32string GbkToUnicode(std::string_view gbk);
 std::string GbkToUtf8(std::string_view gbk);
 // A character GBK cannot hold becomes "?", as the platform's ANSI conversion does.
 std::string Utf8ToGbk(std::string_view utf8);
+// The same text when GBK holds every character of it; nothing when it does not, or when the text
+// is not well-formed UTF-8 (for texts that must keep every character, such as the built-in ones).
+std::optional<std::string> Utf8ToGbkExact(std::string_view utf8);
 
 // Bytes (1 or 2) of the character that starts at `pos`, which must be a character boundary: a walk
 // from one boundary to the next costs one step, where the searches below walk from the start.

@@ -89,7 +89,7 @@ enum : std::uint32_t {
   WM_SETTEXT = 0x000C,
   WM_GETTEXT = 0x000D,
   WM_GETTEXTLENGTH = 0x000E,
-  WM_SETFONT = 0x0030,  // wparam: Font* (the control keeps a reference), lparam: redraw
+  WM_SETFONT = 0x0030,  // wparam: Font* (the control shares it), lparam: redraw
   WM_GETFONT = 0x0031,
   WM_COMMAND = 0x0111,
   EM_GETSEL = 0x00B0,
@@ -105,7 +105,7 @@ enum : std::uint32_t {
   BM_SETSTYLE = 0x00F4,
   BM_CLICK = 0x00F5,
   BM_GETIMAGE = 0x00F6,
-  BM_SETIMAGE = 0x00F7,  // wparam: IMAGE_BITMAP or IMAGE_ICON, lparam: const Picture*
+  BM_SETIMAGE = 0x00F7,  // wparam: IMAGE_BITMAP or IMAGE_ICON (the picture's own), lparam: const Picture*
   TCM_GETCURSEL = 0x130B,
 };
 

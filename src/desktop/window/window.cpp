@@ -287,6 +287,7 @@ bool Window::HasCapture() const { return WindowSystem::Get().Capture() == this; 
 void Window::SetTimer(int timer_id, int interval_ms) { WindowSystem::Get().SetTimer(this, timer_id, interval_ms); }
 void Window::KillTimer(int timer_id) { WindowSystem::Get().KillTimer(this, timer_id); }
 
+// The platform's window messages, each a call of the typed method of the same meaning.
 std::intptr_t Window::OnMessage(std::uint32_t msg, std::uintptr_t wparam, std::intptr_t lparam) {
   switch (msg) {
     case WM_SETTEXT: {
@@ -305,9 +306,12 @@ std::intptr_t Window::OnMessage(std::uint32_t msg, std::uintptr_t wparam, std::i
     case WM_GETTEXTLENGTH:
       return static_cast<std::intptr_t>(text_.size());
     case WM_SETFONT: {
-      // The sender keeps the font alive; the window only refers to it.
+      // Every font is made shared, so the window shares it: it stays as long as the window keeps it,
+      // whatever the sender does with its own share. A font nobody shares cannot be kept and is refused.
       Font* font = reinterpret_cast<Font*>(wparam);
-      SetFont(font != nullptr ? std::shared_ptr<Font>(std::shared_ptr<Font>(), font) : nullptr, lparam != 0);
+      std::shared_ptr<Font> shared = font != nullptr ? font->weak_from_this().lock() : nullptr;
+      if (font != nullptr && shared == nullptr) return 0;
+      SetFont(std::move(shared), lparam != 0);
       return 0;
     }
     case WM_GETFONT:

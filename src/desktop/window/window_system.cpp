@@ -36,6 +36,12 @@ bool WindowSystem::HasBackend() const { return backend_ != nullptr; }
 
 const std::vector<Window*>& WindowSystem::TopLevels() const { return top_levels_; }
 
+Size WindowSystem::ScreenSize() { return backend_ != nullptr ? backend_->ScreenSize() : kScreenSizeWithoutBackend; }
+
+void WindowSystem::SetIcon(Window* top, const Bitmap& icon) {
+  if (backend_ != nullptr) backend_->SetIcon(top, icon);
+}
+
 // ----- top-level windows -----
 
 void WindowSystem::AddTopLevel(std::unique_ptr<Window> window) {

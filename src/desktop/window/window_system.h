@@ -22,6 +22,14 @@ class WindowSystem {
 
   const std::vector<Window*>& TopLevels() const;  // z-order, topmost first
 
+  // The screen's size; with no backend yet, the size of the smallest screen the program is made
+  // for, so that a window placed before the desktop is known still lands on a real screen.
+  Size ScreenSize();
+  static constexpr Size kScreenSizeWithoutBackend{1024, 768};
+  // The icon the desktop shows for a top-level window (title bar, task switcher); nothing without
+  // a backend.
+  void SetIcon(Window* top, const Bitmap& icon);
+
   // Focus, capture, activation.
   Window* Focus() const;
   void SetFocus(Window* window);  // null removes the focus

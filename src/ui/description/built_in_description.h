@@ -1,6 +1,6 @@
 #pragma once
 // The window description the program carries. The description builder makes it at build time
-// from main_window_source.cpp and the pictures of the assets folder.
+// from tools/describe/main_window_source.cpp and the pictures of the assets folder.
 #include <cstddef>
 #include <cstdint>
 #include <span>

@@ -29,6 +29,11 @@ class ByteCursor {
            (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
   }
   std::int32_t I32() { return static_cast<std::int32_t>(U32()); }
+  std::uint8_t U8() {
+    std::uint8_t b = 0;
+    Take(&b, 1);
+    return b;
+  }
   std::uint16_t U16() {
     std::uint8_t b[2] = {};
     if (!Take(b, 2)) return 0;
@@ -79,6 +84,8 @@ class ByteCursor {
     return text;
   }
   void Skip(std::size_t n) { Bytes(n); }
+  // Marks the data as refused although it did not run out: every later read fails.
+  void Fail() { failed_ = true; }
 
  private:
   bool Take(std::uint8_t* out, std::size_t n) {

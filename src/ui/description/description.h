@@ -9,11 +9,23 @@
 
 namespace ui::description {
 
+// Event numbers, each of the kind that raises it.
+constexpr std::uint32_t kWindowCreatedEvent = 0;     // the window, once it is built
+constexpr std::uint32_t kClickEvent = 0;             // buttons, check boxes and radio buttons
+constexpr std::uint32_t kTabHeaderClickedEvent = 0;  // the tab control: a press on a header
+constexpr std::uint32_t kTabPageChangingEvent = 1;   //   before another page is shown
+constexpr std::uint32_t kTabPageChangedEvent = 2;    //   after it was shown
+
 struct EventBinding {
-  std::uint32_t event = 0;    // event number of the record's kind; 0 is a click or the window's creation
+  std::uint32_t event = 0;    // an event number of the record's kind
   std::uint32_t handler = 0;  // a links::HandlerRef
   bool operator==(const EventBinding&) const = default;
 };
+
+// The parent of a control that lies directly on the window.
+constexpr std::uint32_t kWindowParent = 0;
+// In a container's child list, the entry that ends one page's children.
+constexpr std::uint32_t kPageSeparator = 0;
 
 // The fields every record body starts with, reserved fields left out (they are written as zero).
 struct CommonPart {
@@ -25,8 +37,8 @@ struct CommonPart {
   std::int32_t width = 0;
   std::int32_t height = 0;
   std::uint32_t cursor_slot = 0;
-  std::uint32_t parent = 0;                 // identity of the parent record; 0 is the window
-  std::vector<std::uint32_t> children;      // in a tab control, 0 separates one page from the next
+  std::uint32_t parent = kWindowParent;     // identity of the parent record
+  std::vector<std::uint32_t> children;      // in a tab control, kPageSeparator ends each page
   std::vector<std::uint8_t> cursor;         // mouse-cursor file data
   std::string tag;
   std::uint32_t flags = 0;                  // kFlagVisible, kFlagDisabled, kFlagTabStop

@@ -4,47 +4,14 @@
 #include <algorithm>
 
 #include "ui/description/byte_cursor.h"
+#include "ui/description/reading_io.h"
 
 namespace ui::description {
 namespace {
 
-constexpr std::size_t kReservedBlock = 20;
-constexpr std::size_t kReservedValue = 4;
-
-// Counts read from the data must fit in what is left, so bad data cannot ask for huge vectors.
-bool FitsValues(const ByteCursor& c, std::uint32_t count, std::size_t width) {
-  return !c.Failed() && static_cast<std::uint64_t>(count) * width <= c.Remaining();
-}
-
 bool ReadCommonPart(ByteCursor& c, CommonPart& common) {
-  common.type = c.U32();
-  c.Skip(kReservedBlock);
-  common.name = c.ZeroTerminatedText();
-  common.comment = c.ZeroTerminatedText();
-  c.Skip(kReservedValue);
-  common.left = c.I32();
-  common.top = c.I32();
-  common.width = c.I32();
-  common.height = c.I32();
-  common.cursor_slot = c.U32();
-  common.parent = c.U32();
-  std::uint32_t child_count = c.U32();
-  if (!FitsValues(c, child_count, 4)) return false;
-  common.children.resize(child_count);
-  for (auto& child : common.children) child = c.U32();
-  common.cursor = c.CountedBlockCopy();
-  common.tag = c.ZeroTerminatedText();
-  c.Skip(kReservedValue);
-  common.flags = c.U32();
-  common.tab_order_key = c.I32();
-  std::uint32_t event_count = c.U32();
-  if (!FitsValues(c, event_count, 8)) return false;
-  common.events.resize(event_count);
-  for (auto& binding : common.events) {
-    binding.event = c.U32();
-    binding.handler = c.U32();
-  }
-  c.Skip(kReservedBlock);
+  ReadingIo io(c);
+  Fields(io, common);
   return !c.Failed();
 }
 

@@ -197,23 +197,18 @@ void HeadlessBackend::Wheel(int delta) {
   queue_.push_back(e);
 }
 
-void HeadlessBackend::KeyDown(int vk, Modifiers mods) {
+void HeadlessBackend::QueueKey(InputEvent::Type type, int vk, Modifiers mods) {
   InputEvent e;
-  e.type = InputEvent::Type::KeyDown;
+  e.type = type;
   e.window = WindowSystem::Get().ActiveWindow();
   e.key.vk = vk;
   e.key.mods = mods;
   queue_.push_back(e);
 }
 
-void HeadlessBackend::KeyUp(int vk, Modifiers mods) {
-  InputEvent e;
-  e.type = InputEvent::Type::KeyUp;
-  e.window = WindowSystem::Get().ActiveWindow();
-  e.key.vk = vk;
-  e.key.mods = mods;
-  queue_.push_back(e);
-}
+void HeadlessBackend::KeyDown(int vk, Modifiers mods) { QueueKey(InputEvent::Type::KeyDown, vk, mods); }
+
+void HeadlessBackend::KeyUp(int vk, Modifiers mods) { QueueKey(InputEvent::Type::KeyUp, vk, mods); }
 
 void HeadlessBackend::PressKey(int vk, Modifiers mods) {
   KeyDown(vk, mods);

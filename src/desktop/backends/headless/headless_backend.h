@@ -97,6 +97,8 @@ class HeadlessBackend : public Backend {
   bool WriteClientPng(const Window& window, const std::string& path) const;
 
  private:
+  // Keys go to the active window, as the desktop sends them.
+  void QueueKey(InputEvent::Type type, int vk, Modifiers mods);
   struct Surface {
     int width = 0;
     int height = 0;

@@ -481,26 +481,29 @@ X11Selections* SdlBackend::Selections() {
   return selections_.get();
 }
 
-std::string SdlBackend::GetClipboardText() {
+std::string SdlBackend::GetSelectionText(Selection which, char* (*sdl_get)()) {
   if (selections_)
-    if (std::optional<std::string> own = selections_->OwnText(Selection::Clipboard)) return *own;
-  return TakeSdlText(SDL_GetClipboardText());
+    if (std::optional<std::string> own = selections_->OwnText(which)) return *own;
+  return TakeSdlText(sdl_get());
 }
 
+void SdlBackend::SetSelectionText(Selection which, const std::string& utf8, int (*sdl_set)(const char*)) {
+  if (X11Selections* x = Selections(); x != nullptr && x->Own(which, utf8)) return;
+  sdl_set(utf8.c_str());
+}
+
+std::string SdlBackend::GetClipboardText() { return GetSelectionText(Selection::Clipboard, SDL_GetClipboardText); }
+
 void SdlBackend::SetClipboardText(const std::string& utf8) {
-  if (X11Selections* x = Selections(); x != nullptr && x->Own(Selection::Clipboard, utf8)) return;
-  SDL_SetClipboardText(utf8.c_str());
+  SetSelectionText(Selection::Clipboard, utf8, SDL_SetClipboardText);
 }
 
 std::string SdlBackend::GetPrimarySelectionText() {
-  if (selections_)
-    if (std::optional<std::string> own = selections_->OwnText(Selection::Primary)) return *own;
-  return TakeSdlText(SDL_GetPrimarySelectionText());
+  return GetSelectionText(Selection::Primary, SDL_GetPrimarySelectionText);
 }
 
 void SdlBackend::SetPrimarySelectionText(const std::string& utf8) {
-  if (X11Selections* x = Selections(); x != nullptr && x->Own(Selection::Primary, utf8)) return;
-  SDL_SetPrimarySelectionText(utf8.c_str());
+  SetSelectionText(Selection::Primary, utf8, SDL_SetPrimarySelectionText);
 }
 
 void SdlBackend::StartTextInput(const Rect& caret_screen) {

@@ -92,6 +92,9 @@ class SdlBackend : public Backend {
   int WaitSdlEvent(SDL_Event& e, int wait_ms);
   // The program's own X selections, made when first needed; null when not on X11.
   X11Selections* Selections();
+  // The selection we own when we own it (X11), else what SDL reads or writes for it.
+  std::string GetSelectionText(Selection which, char* (*sdl_get)());
+  void SetSelectionText(Selection which, const std::string& utf8, int (*sdl_set)(const char*));
   void ApplyIcon(Surface& s);
   bool MakePresenter(Surface& s);
   // Puts `changed` of `s` on its window, with the pop-ups drawn inside it over its own pixels.
