@@ -8,6 +8,14 @@
 namespace desktop {
 namespace {
 
+// A pair in a row that GB2312 leaves empty: glibc's code page 936 has no character for it, Windows'
+// own gives that row private-use characters (U+E585 for this one). Either way it is one character.
+#ifdef _WIN32
+constexpr const char* kPairA2A0 = "\xEE\x96\x85";
+#else
+constexpr const char* kPairA2A0 = "\xEF\xBF\xBD";
+#endif
+
 struct ToUtf8Case {
   const char* name;
   std::string gbk;
@@ -28,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ToUtf8Case{"LeadWithBadSecondByteKeepsIt", "\x81\x20z", "\xEF\xBF\xBD z"},
                       ToUtf8Case{"LeadBeforeDeleteKeepsIt", "\x81\x7F", "\xEF\xBF\xBD\x7F"},
                       ToUtf8Case{"ByteFF", "\xFF" "a", "\xEF\xBF\xBD" "a"},
-                      ToUtf8Case{"UnassignedPairIsOneCharacter", "\xA2\xA0" "b", "\xEF\xBF\xBD" "b"},
+                      ToUtf8Case{"UnassignedPairIsOneCharacter", "\xA2\xA0" "b", std::string(kPairA2A0) + "b"},
                       ToUtf8Case{"SecondByteThatLooksLikeALead", "\xB0\xA1\xB0\xA1", "啊啊"},
                       ToUtf8Case{"ZeroByteKept", std::string("a\0b", 3), std::string("a\0b", 3)}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -4,6 +4,7 @@
 //
 //   shopassist-describe --assets DIR --cpp OUT.cpp [--bin OUT.bin]
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -33,7 +34,10 @@ void WriteFileAtomically(const std::string& path, const std::string& content) {
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
     if (!out) throw std::runtime_error("cannot write " + temporary);
   }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) throw std::runtime_error("cannot write " + path);
+  // std::filesystem::rename replaces an existing file on Windows too, where std::rename refuses.
+  std::error_code error;
+  std::filesystem::rename(temporary, path, error);
+  if (error) throw std::runtime_error("cannot write " + path);
 }
 
 std::string EmbeddingSource(const Bytes& bytes) {

@@ -1,7 +1,8 @@
 #pragma once
 // What the window system needs of the screen it draws on: one surface per shown top-level window,
-// input, a clock, the pointer shape, the clipboard and text input. Two backends: sdl (a real
-// window) and headless (offscreen, virtual clock, scripted input).
+// input, a clock, the pointer shape, the clipboard and text input. Three backends: sdl (a real
+// window on Linux), win32 (a real window on Windows) and headless (offscreen, virtual clock,
+// scripted input).
 #include <cstdint>
 #include <string>
 

@@ -1,0 +1,475 @@
+#include "desktop/backends/win32/win32_backend.h"
+
+#include <string_view>
+
+#include "desktop/drawing/canvas.h"
+#include "desktop/window/window.h"
+
+// After our own headers: the desktop layer names the platform's constants itself (WS_CAPTION,
+// DT_LEFT, ...), and windows.h turns those names into macros of the same values.
+#include <windows.h>
+#include <imm.h>
+
+namespace desktop {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"ShopassistTopLevel";
+
+std::wstring WideFromUtf8(std::string_view utf8) {
+  if (utf8.empty()) return std::wstring();
+  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  std::wstring wide(static_cast<size_t>(n > 0 ? n : 0), L'\0');
+  if (n > 0) MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
+  return wide;
+}
+
+std::string Utf8FromWide(std::wstring_view wide) {
+  if (wide.empty()) return std::string();
+  const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<size_t>(n > 0 ? n : 0), '\0');
+  if (n > 0) WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), n, nullptr, nullptr);
+  return utf8;
+}
+
+// The frame Windows draws around the surface: ours without the child and visibility bits, and
+// never resizable or maximizable (a fixed frame, as the main window has).
+DWORD FrameStyle(const Window* top) {
+  const DWORD style = top->Style();
+  if ((style & WS_CAPTION) != WS_CAPTION) return WS_POPUP;
+  return WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | (style & WS_MINIMIZEBOX);
+}
+
+DWORD FrameExStyle(const Window* top) {
+  DWORD ex = 0;
+  if (top->ExStyle() & WS_EX_TOOLWINDOW) ex |= WS_EX_TOOLWINDOW;
+  if ((top->Style() & WS_CAPTION) != WS_CAPTION) ex |= WS_EX_TOPMOST | WS_EX_NOACTIVATE;
+  return ex;
+}
+
+// The outer rectangle on the screen whose client area is the window's surface.
+RECT OuterRect(const Window* top) {
+  const Rect surface = Backend::SurfaceRect(top);
+  const Rect place = top->WindowRect();
+  RECT r{place.left + surface.left, place.top + surface.top, place.left + surface.right, place.top + surface.bottom};
+  AdjustWindowRectEx(&r, FrameStyle(top), FALSE, FrameExStyle(top));
+  return r;
+}
+
+Modifiers CurrentModifiers() {
+  Modifiers m;
+  m.ctrl = GetKeyState(VK_CONTROL) < 0;
+  m.shift = GetKeyState(VK_SHIFT) < 0;
+  m.alt = GetKeyState(VK_MENU) < 0;
+  return m;
+}
+
+Point PointOf(LPARAM lparam) {
+  return {static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
+}
+
+LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* backend = reinterpret_cast<Win32Backend*>(GetWindowLongPtrW(hwnd, 0));
+  auto* top = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (backend == nullptr || top == nullptr) return DefWindowProcW(hwnd, message, wparam, lparam);
+  return backend->HandleMessage(top, hwnd, message, wparam, lparam);
+}
+
+void RegisterWindowClassOnce() {
+  static const bool registered = [] {
+    WNDCLASSEXW wc = {};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = WindowProcedure;
+    wc.cbWndExtra = sizeof(LONG_PTR);  // the backend
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = nullptr;               // ours, set on WM_SETCURSOR
+    wc.hbrBackground = nullptr;         // the surface covers the whole client area
+    wc.lpszClassName = kClassName;
+    return RegisterClassExW(&wc) != 0;
+  }();
+  (void)registered;
+}
+
+HCURSOR CursorOf(CursorShape shape) {
+  switch (shape) {
+    case CursorShape::Hand: return LoadCursorA(nullptr, IDC_HAND);
+    case CursorShape::IBeam: return LoadCursorA(nullptr, IDC_IBEAM);
+    case CursorShape::Wait: return LoadCursorA(nullptr, IDC_WAIT);
+    case CursorShape::Arrow: break;
+  }
+  return LoadCursorA(nullptr, IDC_ARROW);
+}
+
+// An icon of the desktop's own from our decoded picture: colour with its alpha, and a mask.
+HICON IconFromBitmap(const Bitmap& picture) {
+  if (picture.width <= 0 || picture.height <= 0) return nullptr;
+  BITMAPV5HEADER header = {};
+  header.bV5Size = sizeof header;
+  header.bV5Width = picture.width;
+  header.bV5Height = -picture.height;  // top-down
+  header.bV5Planes = 1;
+  header.bV5BitCount = 32;
+  header.bV5Compression = BI_BITFIELDS;
+  header.bV5RedMask = 0x00FF0000;
+  header.bV5GreenMask = 0x0000FF00;
+  header.bV5BlueMask = 0x000000FF;
+  header.bV5AlphaMask = 0xFF000000;
+  void* bits = nullptr;
+  HDC screen = GetDC(nullptr);
+  HBITMAP colour = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0);
+  ReleaseDC(nullptr, screen);
+  if (colour == nullptr) return nullptr;
+  std::copy(picture.pixels.begin(), picture.pixels.end(), static_cast<Pixel*>(bits));
+  HBITMAP mask = CreateBitmap(picture.width, picture.height, 1, 1, nullptr);
+  ICONINFO info = {};
+  info.fIcon = TRUE;
+  info.hbmMask = mask;
+  info.hbmColor = colour;
+  HICON icon = CreateIconIndirect(&info);
+  DeleteObject(mask);
+  DeleteObject(colour);
+  return icon;
+}
+
+}  // namespace
+
+struct Win32Backend::Surface {
+  HWND hwnd = nullptr;
+  HDC memory = nullptr;
+  HBITMAP dib = nullptr;
+  HGDIOBJ old_bitmap = nullptr;
+  Pixel* bits = nullptr;
+  int width = 0;
+  int height = 0;
+  HICON icon = nullptr;
+
+  ~Surface() {
+    if (memory != nullptr) {
+      SelectObject(memory, old_bitmap);
+      DeleteDC(memory);
+    }
+    if (dib != nullptr) DeleteObject(dib);
+    if (hwnd != nullptr) DestroyWindow(hwnd);
+    if (icon != nullptr) DestroyIcon(icon);
+  }
+};
+
+Win32Backend::Win32Backend() { wake_event_ = CreateEventW(nullptr, FALSE, FALSE, nullptr); }
+
+Win32Backend::~Win32Backend() {
+  surfaces_.clear();
+  if (wake_event_ != nullptr) CloseHandle(wake_event_);
+}
+
+Size Win32Backend::ScreenSize() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+
+std::uint64_t Win32Backend::NowMs() { return GetTickCount64(); }
+
+void Win32Backend::PumpMessages() {
+  MSG msg;
+  while (queue_.empty() && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      InputEvent quit;
+      quit.type = InputEvent::Type::Quit;
+      Queue(quit);
+      break;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+bool Win32Backend::WaitEvent(InputEvent& out, int timeout_ms) {
+  PumpMessages();
+  if (queue_.empty() && timeout_ms != 0) {
+    HANDLE wake = wake_event_;
+    MsgWaitForMultipleObjects(1, &wake, FALSE, timeout_ms < 0 ? INFINITE : static_cast<DWORD>(timeout_ms),
+                              QS_ALLINPUT);
+    PumpMessages();
+  }
+  if (queue_.empty()) return false;
+  out = queue_.front();
+  queue_.pop_front();
+  return true;
+}
+
+void Win32Backend::Wake() { SetEvent(wake_event_); }
+
+Win32Backend::Surface* Win32Backend::Find(const Window* top) const {
+  const auto it = surfaces_.find(top);
+  return it == surfaces_.end() ? nullptr : it->second.get();
+}
+
+void* Win32Backend::WindowHandleOf(const Window* top) const {
+  const Surface* s = Find(top);
+  return s != nullptr ? s->hwnd : nullptr;
+}
+
+void Win32Backend::CreateSurface(Window* top) {
+  RegisterWindowClassOnce();
+  auto surface = std::make_unique<Surface>();
+  const Rect rect = SurfaceRect(top);
+  surface->width = rect.Width();
+  surface->height = rect.Height();
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = surface->width;
+  info.bmiHeader.biHeight = -surface->height;  // top-down, as our canvas is
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  surface->dib = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  surface->bits = static_cast<Pixel*>(bits);
+  surface->memory = CreateCompatibleDC(nullptr);
+  surface->old_bitmap = SelectObject(surface->memory, surface->dib);
+  const RECT outer = OuterRect(top);
+  surface->hwnd = CreateWindowExW(FrameExStyle(top), kClassName, L"", FrameStyle(top), outer.left, outer.top,
+                                  outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
+                                  GetModuleHandleW(nullptr), top);
+  if (surface->hwnd != nullptr) SetWindowLongPtrW(surface->hwnd, 0, reinterpret_cast<LONG_PTR>(this));
+  surfaces_[top] = std::move(surface);
+}
+
+void Win32Backend::DestroySurface(Window* top) {
+  if (text_input_window_ == top) text_input_window_ = nullptr;
+  surfaces_.erase(top);
+}
+
+void Win32Backend::ShowSurface(Window* top, bool show, bool activate) {
+  Surface* s = Find(top);
+  if (s == nullptr || s->hwnd == nullptr) return;
+  ShowWindow(s->hwnd, !show ? SW_HIDE : activate ? SW_SHOW : SW_SHOWNOACTIVATE);
+}
+
+void Win32Backend::MoveSurface(Window* top) {
+  Surface* s = Find(top);
+  if (s == nullptr || s->hwnd == nullptr) return;
+  const RECT outer = OuterRect(top);
+  SetWindowPos(s->hwnd, nullptr, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Backend::FocusSurface(Window* top) {
+  Surface* s = Find(top);
+  if (s != nullptr && s->hwnd != nullptr) SetForegroundWindow(s->hwnd);
+}
+
+void Win32Backend::SetTitle(Window* top, const std::string& utf8) {
+  Surface* s = Find(top);
+  if (s != nullptr && s->hwnd != nullptr) SetWindowTextW(s->hwnd, WideFromUtf8(utf8).c_str());
+}
+
+void Win32Backend::SetIcon(Window* top, const Bitmap& icon) {
+  Surface* s = Find(top);
+  if (s == nullptr || s->hwnd == nullptr) return;
+  HICON made = IconFromBitmap(icon);
+  if (made == nullptr) return;
+  SendMessageW(s->hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(made));
+  SendMessageW(s->hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(made));
+  if (s->icon != nullptr) DestroyIcon(s->icon);
+  s->icon = made;
+}
+
+Canvas Win32Backend::SurfaceCanvas(Window* top) {
+  Surface* s = Find(top);
+  if (s == nullptr || s->bits == nullptr) return Canvas(nullptr, 0, 0, 0);
+  GdiFlush();  // GDI may still be reading the section
+  return Canvas(s->bits, s->width, s->height, s->width);
+}
+
+void Win32Backend::Present(Window* top, const Region& changed) {
+  Surface* s = Find(top);
+  if (s == nullptr || s->hwnd == nullptr) return;
+  for (const Rect& r : changed.Rects()) {
+    const RECT rect{r.left, r.top, r.right, r.bottom};
+    InvalidateRect(s->hwnd, &rect, FALSE);
+  }
+  UpdateWindow(s->hwnd);
+}
+
+void Win32Backend::SetCursor(CursorShape shape) {
+  cursor_ = shape;
+  ::SetCursor(CursorOf(shape));
+}
+
+std::string Win32Backend::GetClipboardText() {
+  std::string text;
+  if (!OpenClipboard(nullptr)) return text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* wide = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = Utf8FromWide(wide);
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+void Win32Backend::SetClipboardText(const std::string& utf8) {
+  const std::wstring wide = WideFromUtf8(utf8);
+  HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t));
+  if (data == nullptr) return;
+  auto* target = static_cast<wchar_t*>(GlobalLock(data));
+  std::copy(wide.c_str(), wide.c_str() + wide.size() + 1, target);
+  GlobalUnlock(data);
+  HWND owner = surfaces_.empty() ? nullptr : surfaces_.begin()->second->hwnd;
+  if (!OpenClipboard(owner)) {
+    GlobalFree(data);
+    return;
+  }
+  EmptyClipboard();
+  if (SetClipboardData(CF_UNICODETEXT, data) == nullptr) GlobalFree(data);
+  CloseClipboard();
+}
+
+void Win32Backend::StartTextInput(const Rect& caret_screen) {
+  // The input method follows the focus: the window that shows the edit box gets its context back,
+  // and the candidate window opens at the caret.
+  Window* top = nullptr;
+  POINT caret{caret_screen.left, caret_screen.top};
+  for (const auto& [window, surface] : surfaces_) {
+    if (surface->hwnd != nullptr && GetForegroundWindow() == surface->hwnd) top = const_cast<Window*>(window);
+  }
+  Surface* s = top != nullptr ? Find(top) : nullptr;
+  if (s == nullptr) return;
+  text_input_window_ = top;
+  ImmAssociateContextEx(s->hwnd, nullptr, IACE_DEFAULT);
+  ScreenToClient(s->hwnd, &caret);
+  if (HIMC context = ImmGetContext(s->hwnd)) {
+    COMPOSITIONFORM form = {};
+    form.dwStyle = CFS_POINT;
+    form.ptCurrentPos = caret;
+    ImmSetCompositionWindow(context, &form);
+    ImmReleaseContext(s->hwnd, context);
+  }
+}
+
+void Win32Backend::StopTextInput() {
+  Surface* s = text_input_window_ != nullptr ? Find(text_input_window_) : nullptr;
+  if (s != nullptr && s->hwnd != nullptr) ImmAssociateContext(s->hwnd, nullptr);
+  text_input_window_ = nullptr;
+}
+
+std::intptr_t Win32Backend::HandleMessage(Window* top, void* handle, unsigned message, std::uintptr_t wparam,
+                                          std::intptr_t lparam) {
+  HWND hwnd = static_cast<HWND>(handle);
+  InputEvent event;
+  event.window = top;
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(hwnd, &paint);
+      Surface* s = Find(top);
+      if (s != nullptr && s->memory != nullptr) {
+        const RECT& r = paint.rcPaint;
+        BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, s->memory, r.left, r.top, SRCCOPY);
+      }
+      EndPaint(hwnd, &paint);
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      return 1;  // the surface paints every pixel
+    case WM_CLOSE:
+      // Close button, system menu or Alt+F4: the window system decides, as for a window manager's close.
+      event.type = InputEvent::Type::Close;
+      Queue(event);
+      return 0;
+    case WM_ACTIVATE:
+      event.type = LOWORD(wparam) == WA_INACTIVE ? InputEvent::Type::Deactivate : InputEvent::Type::Activate;
+      Queue(event);
+      return 0;
+    case WM_MOVE: {
+      POINT origin{0, 0};
+      ClientToScreen(hwnd, &origin);
+      event.type = InputEvent::Type::Moved;
+      event.pos = {origin.x, origin.y};
+      Queue(event);
+      return 0;
+    }
+    case WM_SETCURSOR:
+      if (LOWORD(lparam) == HTCLIENT) {
+        ::SetCursor(CursorOf(cursor_));
+        return TRUE;
+      }
+      break;
+    case WM_MOUSEMOVE:
+      event.type = InputEvent::Type::MouseMove;
+      event.pos = PointOf(lparam);
+      event.key.mods = CurrentModifiers();
+      Queue(event);
+      return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP: {
+      const bool down = message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN;
+      event.type = down ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp;
+      event.button = (message == WM_RBUTTONDOWN || message == WM_RBUTTONUP)   ? MouseButton::Right
+                     : (message == WM_MBUTTONDOWN || message == WM_MBUTTONUP) ? MouseButton::Middle
+                                                                              : MouseButton::Left;
+      event.pos = PointOf(lparam);
+      event.key.mods = CurrentModifiers();
+      // Presses keep the pointer, so that a drag that leaves the window still ends in it.
+      if (down) {
+        SetCapture(hwnd);
+      } else if ((wparam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0) {
+        ReleaseCapture();
+      }
+      Queue(event);
+      return 0;
+    }
+    case WM_MOUSEWHEEL: {
+      POINT p{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
+      ScreenToClient(hwnd, &p);
+      event.type = InputEvent::Type::MouseWheel;
+      event.pos = {p.x, p.y};
+      event.wheel = GET_WHEEL_DELTA_WPARAM(wparam) / WHEEL_DELTA;
+      event.key.mods = CurrentModifiers();
+      Queue(event);
+      return 0;
+    }
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYUP: {
+      const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+      event.type = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+      event.key.vk = static_cast<int>(wparam);
+      event.key.mods = CurrentModifiers();
+      event.key.repeat = down && (lparam & (1 << 30)) != 0;
+      Queue(event);
+      // Alt+F4 goes on to Windows, which turns it into the system menu's Close.
+      if (message == WM_SYSKEYDOWN && wparam == VK_F4) break;
+      return 0;
+    }
+    case WM_CHAR: {
+      const auto unit = static_cast<wchar_t>(wparam);
+      if (unit >= 0xD800 && unit <= 0xDBFF) {
+        pending_high_surrogate_ = unit;
+        return 0;
+      }
+      // Control characters come as keys.
+      if (unit < 0x20 || unit == 0x7F) return 0;
+      std::wstring text;
+      if (unit >= 0xDC00 && unit <= 0xDFFF && pending_high_surrogate_ != 0) text += pending_high_surrogate_;
+      pending_high_surrogate_ = 0;
+      text += unit;
+      event.type = InputEvent::Type::Text;
+      event.text = Utf8FromWide(text);
+      Queue(event);
+      return 0;
+    }
+    default:
+      break;
+  }
+  return DefWindowProcW(hwnd, message, wparam, lparam);
+}
+
+}  // namespace desktop

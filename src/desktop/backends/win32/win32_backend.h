@@ -1,0 +1,66 @@
+#pragma once
+// The Windows backend: each top-level window of ours is a real Windows window whose client area
+// is its surface, drawn by our canvas into a DIB section and copied to the window by the changed
+// rectangles; keys, characters, the mouse, closing and activation come from its window procedure;
+// the loop waits with MsgWaitForMultipleObjects.
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "desktop/window/backend.h"
+
+namespace desktop {
+
+class Win32Backend : public Backend {
+ public:
+  Win32Backend();
+  ~Win32Backend() override;
+
+  Size ScreenSize() override;
+  std::uint64_t NowMs() override;
+  bool WaitEvent(InputEvent& out, int timeout_ms) override;
+  void Wake() override;
+  void CreateSurface(Window* top) override;
+  void DestroySurface(Window* top) override;
+  void ShowSurface(Window* top, bool show, bool activate) override;
+  void MoveSurface(Window* top) override;
+  void FocusSurface(Window* top) override;
+  void SetTitle(Window* top, const std::string& utf8) override;
+  void SetIcon(Window* top, const Bitmap& icon) override;
+  Canvas SurfaceCanvas(Window* top) override;
+  void Present(Window* top, const Region& changed) override;
+  void SetCursor(CursorShape shape) override;
+  std::string GetClipboardText() override;
+  void SetClipboardText(const std::string& utf8) override;
+  // Windows has no primary selection: the text stays inside the program.
+  std::string GetPrimarySelectionText() override { return primary_selection_; }
+  void SetPrimarySelectionText(const std::string& utf8) override { primary_selection_ = utf8; }
+  void StartTextInput(const Rect& caret_screen) override;
+  void StopTextInput() override;
+
+  // The Windows window that shows `top` (an HWND), null when it has none.
+  void* WindowHandleOf(const Window* top) const;
+
+  // Called by the window procedure: one message for the window that shows `top`.
+  std::intptr_t HandleMessage(Window* top, void* hwnd, unsigned message, std::uintptr_t wparam, std::intptr_t lparam);
+
+ private:
+  struct Surface;
+  Surface* Find(const Window* top) const;
+  void Queue(const InputEvent& event) { queue_.push_back(event); }
+  void PumpMessages();
+
+  std::map<const Window*, std::unique_ptr<Surface>> surfaces_;
+  std::deque<InputEvent> queue_;
+  void* wake_event_ = nullptr;
+  void* icon_big_ = nullptr;
+  void* icon_small_ = nullptr;
+  CursorShape cursor_ = CursorShape::Arrow;
+  std::string primary_selection_;
+  wchar_t pending_high_surrogate_ = 0;
+  Window* text_input_window_ = nullptr;
+};
+
+}  // namespace desktop

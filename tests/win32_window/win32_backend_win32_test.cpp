@@ -1,0 +1,152 @@
+#include "desktop/backends/win32/win32_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desktop/drawing/canvas.h"
+#include "desktop/window/window.h"
+#include "desktop/window/window_system.h"
+
+#include <windows.h>
+
+namespace {
+
+using desktop::Canvas;
+using desktop::ColorRef;
+using desktop::KeyEvent;
+using desktop::Rect;
+using desktop::Region;
+using desktop::Win32Backend;
+using desktop::WindowSystem;
+
+constexpr std::uint32_t kMainFrame = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE;
+// "禾朗购物小助手v1.0"
+constexpr char kTitleGbk[] = "\xBA\xCC\xC0\xCA\xB9\xBA\xCE\xEF\xD0\xA1\xD6\xFA\xCA\xD6v1.0";
+
+class FilledWindow : public desktop::Window {
+ public:
+  explicit FilledWindow(ColorRef fill) : fill_(fill) {}
+  void SetFill(ColorRef fill) { fill_ = fill; }
+  void OnPaint(Canvas& canvas, const Region&) override { canvas.FillRect(ClientRect(), fill_); }
+  bool OnKeyDown(const KeyEvent& e) override {
+    keys.push_back(e.vk);
+    return true;
+  }
+  void OnChar(std::string_view text) override { chars.emplace_back(text); }
+  void OnDestroy() override { *destroyed = true; }
+
+  std::vector<int> keys;
+  std::vector<std::string> chars;
+  std::shared_ptr<bool> destroyed = std::make_shared<bool>(false);
+
+ private:
+  ColorRef fill_;
+};
+
+class Win32BackendTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    auto backend = std::make_unique<Win32Backend>();
+    backend_ = backend.get();
+    WindowSystem::Get().SetBackend(std::move(backend));
+  }
+  void TearDown() override { WindowSystem::Get().Reset(); }
+
+  FilledWindow* MakeMain(ColorRef fill) {
+    auto* w = desktop::Window::CreateAs(std::make_unique<FilledWindow>(fill), nullptr, Rect::FromSize(100, 80, 640, 450),
+                                        kMainFrame, 0, kTitleGbk, 0);
+    WindowSystem::Get().SetFocus(w);
+    WindowSystem::Get().UpdateAll();
+    return w;
+  }
+  HWND Handle(const desktop::Window* w) const { return static_cast<HWND>(backend_->WindowHandleOf(w)); }
+  // Lets the window procedure see what was posted and the window system handle what came of it.
+  static void Pump() {
+    for (int i = 0; i < 5; ++i) WindowSystem::Get().PumpPending();
+  }
+
+  Win32Backend* backend_ = nullptr;
+};
+
+TEST_F(Win32BackendTest, TheFrameIsWindowsOwnAroundTheSurface) {
+  FilledWindow* w = MakeMain(RGB(255, 0, 0));
+  HWND hwnd = Handle(w);
+  ASSERT_NE(hwnd, nullptr);
+  RECT client;
+  GetClientRect(hwnd, &client);
+  const Rect surface = desktop::Backend::SurfaceRect(w);
+  EXPECT_EQ(client.right, surface.Width());
+  EXPECT_EQ(client.bottom, surface.Height());
+  const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
+  EXPECT_TRUE(style & WS_CAPTION);
+  EXPECT_TRUE(style & WS_SYSMENU);
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+  EXPECT_FALSE(style & WS_MAXIMIZEBOX) << "a fixed window cannot be maximized";
+  EXPECT_FALSE(style & WS_THICKFRAME) << "a fixed window cannot be resized";
+  wchar_t title[64] = {};
+  GetWindowTextW(hwnd, title, 64);
+  EXPECT_EQ(std::wstring(title), L"\x79BE\x6717\x8D2D\x7269\x5C0F\x52A9\x624Bv1.0");
+}
+
+TEST_F(Win32BackendTest, TheCanvasShowsInTheWindowAndEachChangeWhereItWasMade) {
+  FilledWindow* w = MakeMain(RGB(0, 128, 255));
+  HWND hwnd = Handle(w);
+  ASSERT_NE(hwnd, nullptr);
+  Pump();
+  // The surface's top-left is our window's client origin.
+  auto pixel = [&](int x, int y) {
+    HDC dc = GetDC(hwnd);
+    const COLORREF seen = GetPixel(dc, x, y);
+    ReleaseDC(hwnd, dc);
+    return seen;
+  };
+  EXPECT_EQ(pixel(40, 60), RGB(0, 128, 255));
+  // A change of one part: that part is copied to the window, the rest stays as it was.
+  w->SetFill(RGB(255, 0, 0));
+  w->InvalidateRect(Rect::FromSize(10, 10, 50, 50));
+  WindowSystem::Get().UpdateAll();
+  Pump();
+  EXPECT_EQ(pixel(30, 30), RGB(255, 0, 0));
+  EXPECT_EQ(pixel(200, 200), RGB(0, 128, 255));
+}
+
+TEST_F(Win32BackendTest, KeysAndCharactersReachTheFocus) {
+  FilledWindow* w = MakeMain(RGB(255, 255, 255));
+  HWND hwnd = Handle(w);
+  ASSERT_NE(hwnd, nullptr);
+  PostMessageW(hwnd, WM_KEYDOWN, VK_RETURN, 1);
+  PostMessageW(hwnd, WM_CHAR, 0x4E2D, 1);  // 中
+  PostMessageW(hwnd, WM_CHAR, L'a', 1);
+  Pump();
+  EXPECT_EQ(w->keys, std::vector<int>{VK_RETURN});
+  EXPECT_EQ(w->chars, (std::vector<std::string>{"\xD6\xD0", "a"}));
+}
+
+struct CloseCase {
+  const char* name;
+  UINT message;
+  WPARAM wparam;
+};
+
+class Win32CloseTest : public Win32BackendTest, public testing::WithParamInterface<CloseCase> {};
+
+TEST_P(Win32CloseTest, EndsTheWindowAsTheCloseButtonDoes) {
+  FilledWindow* w = MakeMain(RGB(255, 255, 255));
+  std::shared_ptr<bool> destroyed = w->destroyed;
+  HWND hwnd = Handle(w);
+  ASSERT_NE(hwnd, nullptr);
+  PostMessageW(hwnd, GetParam().message, GetParam().wparam, 0);
+  Pump();
+  EXPECT_TRUE(*destroyed);
+  EXPECT_FALSE(IsWindow(hwnd)) << "the Windows window goes with ours";
+}
+
+INSTANTIATE_TEST_SUITE_P(Win32, Win32CloseTest,
+                         testing::Values(CloseCase{"CloseButton", WM_CLOSE, 0},
+                                         CloseCase{"SystemMenuClose", WM_SYSCOMMAND, SC_CLOSE}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
