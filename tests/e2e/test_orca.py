@@ -145,8 +145,9 @@ class OrcaReads(x_session.ProgramTestCase):
         # The program opens while Orca runs, as when a blind user starts it.
         self.assertTrue(x_session.wait_until(lambda: orca.started.is_set() or orca.ended()) and not orca.ended(),
                         "Orca did not start: " + orca.output())
+        since = len(orca.said())
         app = self.start()
-        self.hear(orca, 0, OPENING)
+        self.hear(orca, since, OPENING)
         for expected in TABS:
             with self.subTest(expected=expected):
                 since = len(orca.said())
