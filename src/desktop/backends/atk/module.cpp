@@ -24,6 +24,15 @@ using desktop::AccessibleRole;
 class ModuleTree;
 ModuleTree* tree = nullptr;
 
+// How many event listeners the bridge has added to ATK so far (see ModuleTree::AnnounceActivation).
+unsigned listeners_added = 0;
+guint (*atk_add_listener)(GSignalEmissionHook, const gchar*) = nullptr;
+
+guint AddGlobalEventListener(GSignalEmissionHook listener, const gchar* event_type) {
+  ++listeners_added;
+  return atk_add_listener != nullptr ? atk_add_listener(listener, event_type) : 0;
+}
+
 // ----- the root: the application, whose children are the top-level windows -----
 
 struct SaRoot {
@@ -134,6 +143,10 @@ class ModuleTree : public Tree, public desktop::WaitSource {
   void Prepare(std::vector<pollfd>& fds, int& timeout_ms) override {
     if (released_) return;  // the exit step has begun: no bridge left to tell
     Sync(false);
+    if (told_listeners_ != listeners_added) {
+      AnnounceActivation();
+      told_listeners_ = listeners_added;
+    }
     GMainContext* ctx = g_main_context_default();
     if (!acquired_) acquired_ = g_main_context_acquire(ctx);
     g_main_context_prepare(ctx, &priority_);
@@ -161,6 +174,21 @@ class ModuleTree : public Tree, public desktop::WaitSource {
   }
 
  private:
+  // The bridge listens to our objects only once it knows a screen reader, after its first
+  // exchange with the registry, and again each time one comes after all had gone. By then the
+  // window was activated and a control took the focus: the screen reader would hear of neither
+  // until the focus moved, and say nothing of the window it is in. So when the bridge begins to
+  // listen, the active window, then the focused control, are told as if they had just become so.
+  void AnnounceActivation() {
+    for (std::uint32_t state : {desktop::kStateActive, desktop::kStateFocused})
+      for (auto& [id, n] : nodes_)
+        if ((n->facts.states & state) != 0) {
+          AccessibleNode before = n->facts;
+          before.states &= ~state;
+          Announce(*n, before);
+        }
+  }
+
   void Announce(Node& n, const AccessibleNode& before) {
     AtkObject* o = n.object;
     if (n.facts.name != before.name) g_object_notify(G_OBJECT(o), "accessible-name");
@@ -203,6 +231,7 @@ class ModuleTree : public Tree, public desktop::WaitSource {
   gint priority_ = 0;
   bool acquired_ = false;
   bool released_ = false;
+  unsigned told_listeners_ = 0;
 };
 
 // ----- AtkUtil: the root and the toolkit's name -----
@@ -235,6 +264,8 @@ __attribute__((visibility("default"))) bool shopassist_accessibility_start(deskt
   util->get_root = GetRoot;
   util->get_toolkit_name = ToolkitName;
   util->get_toolkit_version = ToolkitVersion;
+  atk_add_listener = util->add_global_event_listener;
+  util->add_global_event_listener = AddGlobalEventListener;
   tree = new ModuleTree(host);
   tree->Sync(true);
   if (atk_bridge_adaptor_init(nullptr, nullptr) != 0) return false;
