@@ -16,9 +16,6 @@
 namespace desktop_program {
 namespace {
 
-// 错误
-constexpr char kErrorCaption[] = "\xb4\xed\xce\xf3";
-
 // The box without owner, stop icon and OK; where no box can be shown the text goes to standard
 // error instead.
 void ShowFatalBox(const std::string& text_gbk) {

@@ -3,8 +3,9 @@
 
 namespace platform {
 
-// Safe to call more than once. On this desktop: the process made ready to start and collect the
-// programs that open addresses (the child signal at its default, the standard streams open).
+// Safe to call more than once. On Linux: the process made ready to start and collect the programs
+// that open addresses (the child signal at its default, the standard streams open). On Windows:
+// OLE initialized for the program's thread.
 void InitializePlatform();
 
 }  // namespace platform

@@ -67,7 +67,9 @@ void FatalError(const char* message, int code) {
   DropExitCallback();
   ReleaseFramework();
   std::fflush(nullptr);
-  std::_Exit(255);  // exit code -1, without the exit handlers the orderly end runs
+  // Exit code -1: 255 where a status is one byte, 0xFFFFFFFF on Windows. Without the exit
+  // handlers the orderly end runs.
+  std::_Exit(-1);
 }
 
 }  // namespace runtime

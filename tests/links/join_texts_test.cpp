@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fatal_exit_status.h"
 #include "runtime/constant_area.h"
 #include "runtime/heap.h"
 
@@ -66,7 +67,7 @@ TEST(JoinTextsDeathTest, AsksTheHeapForTheTotalAndOneByte) {
         runtime::FailNextAllocation();
         links::JoinTexts({"abc", nullptr, "de"});
       },
-      testing::ExitedWithCode(255), testing::HasSubstr("分配 6 字节内存失败!"));
+      testing::ExitedWithCode(test_support::kFatalExitStatus), testing::HasSubstr("分配 6 字节内存失败!"));
 }
 
 }  // namespace

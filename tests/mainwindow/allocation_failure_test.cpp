@@ -10,9 +10,10 @@
 #include <functional>
 
 #include "app/program_start.h"
+#include "description_variants.h"
 #include "desktop/backends/headless/headless_backend.h"
 #include "desktop/data_allocation.h"
-#include "description_variants.h"
+#include "fatal_exit_status.h"
 #include "in_process_program.h"
 #include "ui/description/built_in_description.h"
 #include "ui/description/stored_form.h"
@@ -137,7 +138,7 @@ TEST_P(FailedDescriptionAllocation, IsTheFatalErrorNamingTheByteCount) {
         std::fputs("window built\n", stderr);
         std::exit(0);
       },
-      testing::ExitedWithCode(255), testing::HasSubstr(FailureText(bytes)));
+      testing::ExitedWithCode(test_support::kFatalExitStatus), testing::HasSubstr(FailureText(bytes)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -173,7 +174,7 @@ void LoadWithoutTheHook(const Bytes& description, std::size_t failing) {
 TEST(FailedDescriptionAllocation, UnreportedBadAllocIsTheWindowNotBuilt) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const Bytes description = WithOddPicture();
-  EXPECT_EXIT(LoadWithoutTheHook(description, kPictureWidth * kPictureHeight * 4), testing::ExitedWithCode(255),
+  EXPECT_EXIT(LoadWithoutTheHook(description, kPictureWidth * kPictureHeight * 4), testing::ExitedWithCode(test_support::kFatalExitStatus),
               testing::HasSubstr("载入启动窗口失败"));
 }
 
@@ -188,7 +189,7 @@ TEST(FailedDescriptionAllocation, RealShortageOfMemoryIsTheFatalError) {
   const Bytes description = WithPicture("图片框1", OneColourRle8Bmp(4096, 4096));
   // Room for 40 MiB more: the 16 MiB index canvas fits, the 64 MiB of pixels do not.
   EXPECT_EXIT(StartWithDataRoom(description, 40u << 20),
-      testing::ExitedWithCode(255), testing::HasSubstr(FailureText(4096u * 4096u * 4u)));
+      testing::ExitedWithCode(test_support::kFatalExitStatus), testing::HasSubstr(FailureText(4096u * 4096u * 4u)));
 }
 
 // The pictures of one window together: decoded while those decoded before hold fewer than 48 Mi

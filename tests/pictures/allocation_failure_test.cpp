@@ -9,6 +9,7 @@
 
 #include "desktop/data_allocation.h"
 #include "desktop/pictures/picture.h"
+#include "fatal_exit_status.h"
 #include "picture_fixtures.h"
 #include "runtime/heap.h"
 #include "test_palettes.h"
@@ -85,7 +86,7 @@ TEST_P(FailedPictureAllocation, IsTheFatalErrorNamingTheByteCount) {
         desktop::FailDataAllocationOf(c.bytes);
         desktop::DecodePicture(file);
       },
-      testing::ExitedWithCode(255), testing::HasSubstr(expected));
+      testing::ExitedWithCode(test_support::kFatalExitStatus), testing::HasSubstr(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(

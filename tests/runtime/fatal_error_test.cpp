@@ -9,6 +9,7 @@
 #include <string>
 
 #include "fatal_error_capture.h"
+#include "fatal_exit_status.h"
 #include "gbk_text.h"
 #include "runtime/shell_state.h"
 
@@ -67,7 +68,7 @@ TEST(FatalErrorDeathTest, EndsWithMinusOneWithoutTheExitCallback) {
         runtime::SetFrameworkRelease(WriteFrameworkReleased);
         runtime::FatalError(Gbk("载入启动窗口失败").c_str(), 0);
       },
-      testing::ExitedWithCode(255),
+      testing::ExitedWithCode(test_support::kFatalExitStatus),
       testing::AllOf(testing::HasSubstr("运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n"),
                      testing::HasSubstr("framework released"),
                      testing::Not(testing::HasSubstr("exit callback ran"))));
@@ -76,7 +77,7 @@ TEST(FatalErrorDeathTest, EndsWithMinusOneWithoutTheExitCallback) {
 // The terminal gets UTF-8 even when the message holds a byte that is no GBK character: that byte
 // alone shows as U+FFFD.
 TEST(FatalErrorDeathTest, AStrayByteInTheMessageLeavesTheRestReadable) {
-  EXPECT_EXIT(runtime::FatalError((Gbk("文件") + "\xFF").c_str(), 0), testing::ExitedWithCode(255),
+  EXPECT_EXIT(runtime::FatalError((Gbk("文件") + "\xFF").c_str(), 0), testing::ExitedWithCode(test_support::kFatalExitStatus),
               testing::HasSubstr("运行时出错!\r\n\r\n错误信息：文件\xEF\xBF\xBD\r\n"));
 }
 
@@ -88,7 +89,7 @@ TEST(FatalErrorDeathTest, EndsTheProcessAfterThePresenterReturns) {
         runtime::SetFatalErrorPresenter(PresentAndReturn);
         runtime::FatalError("x", 7);
       },
-      testing::ExitedWithCode(255), testing::HasSubstr("presented"));
+      testing::ExitedWithCode(test_support::kFatalExitStatus), testing::HasSubstr("presented"));
 }
 
 void FailAgainWhilePresenting(const std::string&) {
@@ -102,7 +103,7 @@ TEST(FatalErrorDeathTest, ASecondFatalErrorWhileTheFirstIsShownEndsAtOnce) {
         runtime::SetFatalErrorPresenter(FailAgainWhilePresenting);
         runtime::FatalError("first", 0);
       },
-      testing::ExitedWithCode(255), testing::HasSubstr("first box\n"));
+      testing::ExitedWithCode(test_support::kFatalExitStatus), testing::HasSubstr("first box\n"));
 }
 
 TEST(FatalErrorDeathTest, OutputWaitingInStandardOutputIsWritten) {
@@ -114,7 +115,7 @@ TEST(FatalErrorDeathTest, OutputWaitingInStandardOutputIsWritten) {
         dup2(fileno(stderr), fileno(stdout));   // where the death test can see it
         runtime::FatalError("", 0);
       },
-      testing::ExitedWithCode(255), testing::HasSubstr("pending line"));
+      testing::ExitedWithCode(test_support::kFatalExitStatus), testing::HasSubstr("pending line"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "fatal_exit_status.h"
 #include "runtime/constant_area.h"
 #include "runtime/shell_state.h"
 
@@ -55,7 +56,7 @@ TEST(HeapDeathTest, FailedAllocationIsAFatalErrorNamingTheByteCount) {
         runtime::FailNextAllocation();
         runtime::AllocateMemory(40);
       },
-      testing::ExitedWithCode(255), testing::HasSubstr(expected));
+      testing::ExitedWithCode(test_support::kFatalExitStatus), testing::HasSubstr(expected));
 }
 
 TEST(HeapDeathTest, FailedAllocationShowsOnlyTheMessageLine) {
@@ -65,7 +66,7 @@ TEST(HeapDeathTest, FailedAllocationShowsOnlyTheMessageLine) {
         runtime::FailNextAllocation();
         runtime::AllocateMemory(123456789);
       },
-      testing::ExitedWithCode(255),
+      testing::ExitedWithCode(test_support::kFatalExitStatus),
       testing::AllOf(testing::HasSubstr("分配 123456789 字节内存失败!"), testing::Not(testing::HasSubstr("错误代码"))));
 }
 
@@ -77,7 +78,7 @@ TEST(Heap, OnlyTheNextAllocationFails) {
         runtime::FailNextAllocation();
         runtime::AllocateMemory(8);
       },
-      testing::ExitedWithCode(255), testing::_);
+      testing::ExitedWithCode(test_support::kFatalExitStatus), testing::_);
   void* block = runtime::AllocateMemory(8);
   EXPECT_NE(block, nullptr);
   runtime::ReleaseMemory(block);
