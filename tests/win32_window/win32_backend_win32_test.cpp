@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "desktop/drawing/canvas.h"
+#include "desktop/window/surface_geometry.h"
 #include "desktop/window/window.h"
 #include "desktop/window/window_system.h"
 
@@ -22,7 +23,10 @@ using desktop::Region;
 using desktop::Win32Backend;
 using desktop::WindowSystem;
 
-constexpr std::uint32_t kMainFrame = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE;
+// The main window's frame: fixed, captioned, with the system menu, the minimize button and the
+// sunken client edge.
+constexpr std::uint32_t kMainFrame = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN | WS_VISIBLE;
+constexpr std::uint32_t kMainExStyle = WS_EX_CLIENTEDGE;
 // "禾朗购物小助手v1.0"
 constexpr char kTitleGbk[] = "\xBA\xCC\xC0\xCA\xB9\xBA\xCE\xEF\xD0\xA1\xD6\xFA\xCA\xD6v1.0";
 
@@ -55,9 +59,9 @@ class Win32BackendTest : public testing::Test {
   }
   void TearDown() override { WindowSystem::Get().Reset(); }
 
-  FilledWindow* MakeMain(ColorRef fill) {
-    auto* w = desktop::Window::CreateAs(std::make_unique<FilledWindow>(fill), nullptr, Rect::FromSize(100, 80, 640, 450),
-                                        kMainFrame, 0, kTitleGbk, 0);
+  FilledWindow* MakeMain(ColorRef fill, Rect place = Rect::FromSize(100, 80, 640, 450)) {
+    auto* w = desktop::Window::CreateAs(std::make_unique<FilledWindow>(fill), nullptr, place, kMainFrame, kMainExStyle,
+                                        kTitleGbk, 0);
     WindowSystem::Get().SetFocus(w);
     WindowSystem::Get().UpdateAll();
     return w;
@@ -89,6 +93,45 @@ TEST_F(Win32BackendTest, TheFrameIsWindowsOwnAroundTheSurface) {
   wchar_t title[64] = {};
   GetWindowTextW(hwnd, title, 64);
   EXPECT_EQ(std::wstring(title), L"\x79BE\x6717\x8D2D\x7269\x5C0F\x52A9\x624Bv1.0");
+}
+
+// Under the tests' X server of 1024 x 768 the window centred on the screen lies at (192, 159).
+// Windows' classic metrics: a fixed frame of 3 pixels, a caption of 19 and a client edge of 2
+// leave a client area of 630 x 421 at (5, 24); the full-size tab control is cut off by it.
+TEST_F(Win32BackendTest, TheWindowHasItsOuterSizeAndTheClientAreaIsWhatWindowsLeaves) {
+  EXPECT_EQ(backend_->ScreenSize().width, 1024);
+  EXPECT_EQ(backend_->ScreenSize().height, 768);
+  FilledWindow* w = MakeMain(RGB(255, 255, 255), Rect::FromSize(192, 159, 640, 450));
+  auto* tab = desktop::Window::CreateAs(std::make_unique<FilledWindow>(RGB(0, 160, 0)), w,
+                                        Rect::FromSize(0, 0, 640, 450), WS_CHILD | WS_VISIBLE, 0, "", 1);
+  ASSERT_NE(tab, nullptr);
+  WindowSystem::Get().UpdateAll();
+  HWND hwnd = Handle(w);
+  ASSERT_NE(hwnd, nullptr);
+  Pump();
+
+  RECT outer;
+  GetWindowRect(hwnd, &outer);
+  EXPECT_EQ((Rect{outer.left, outer.top, outer.right, outer.bottom}), (Rect{192, 159, 832, 609}));
+  EXPECT_TRUE(GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) << "the sunken client edge is Windows' own";
+  RECT client;
+  GetClientRect(hwnd, &client);
+  POINT origin{0, 0};
+  ClientToScreen(hwnd, &origin);
+  EXPECT_EQ((Rect{origin.x, origin.y, origin.x + client.right, origin.y + client.bottom}),
+            (Rect{197, 183, 827, 604}));
+
+  // The surface is the client area, and our window's own client area is the same rectangle.
+  EXPECT_EQ(desktop::Backend::SurfaceRect(w), (Rect{5, 24, 635, 445}));
+  EXPECT_EQ(w->ClientInWindow(), desktop::Backend::SurfaceRect(w));
+  EXPECT_EQ(desktop::WindowRectOnSurface(*tab), (Rect{0, 0, 640, 450}));
+  EXPECT_EQ(desktop::ShowableAreaOnSurface(*tab), (Rect{0, 0, 630, 421}));
+
+  // The tab control fills the client area to its last pixel.
+  HDC dc = GetDC(hwnd);
+  EXPECT_EQ(GetPixel(dc, 0, 0), RGB(0, 160, 0));
+  EXPECT_EQ(GetPixel(dc, 629, 420), RGB(0, 160, 0));
+  ReleaseDC(hwnd, dc);
 }
 
 TEST_F(Win32BackendTest, TheCanvasShowsInTheWindowAndEachChangeWhereItWasMade) {
@@ -124,6 +167,54 @@ TEST_F(Win32BackendTest, KeysAndCharactersReachTheFocus) {
   EXPECT_EQ(w->keys, std::vector<int>{VK_RETURN});
   EXPECT_EQ(w->chars, (std::vector<std::string>{"\xD6\xD0", "a"}));
 }
+
+struct PopupCase {
+  const char* name;
+  std::uint32_t style;
+  std::uint32_t ex_style;
+};
+
+class Win32PopupTest : public Win32BackendTest, public testing::WithParamInterface<PopupCase> {};
+
+// The hint and the menus: above every window, without a taskbar button, and shown or clicked
+// without taking the focus from the main window.
+TEST_P(Win32PopupTest, StaysOnTopWithoutTakingTheFocus) {
+  FilledWindow* main = MakeMain(RGB(255, 255, 255));
+  HWND main_hwnd = Handle(main);
+  ASSERT_NE(main_hwnd, nullptr);
+  SetForegroundWindow(main_hwnd);
+  Pump();
+  ASSERT_EQ(GetActiveWindow(), main_hwnd);
+
+  const Rect place = Rect::FromSize(300, 200, 120, 40);
+  auto* popup = desktop::Window::CreateAs(std::make_unique<FilledWindow>(RGB(255, 255, 225)), nullptr, place,
+                                          GetParam().style | WS_VISIBLE, GetParam().ex_style, "", 0);
+  ASSERT_NE(popup, nullptr);
+  WindowSystem::Get().UpdateAll();
+  Pump();
+  HWND hwnd = Handle(popup);
+  ASSERT_NE(hwnd, nullptr);
+  EXPECT_TRUE(IsWindowVisible(hwnd));
+  const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
+  EXPECT_TRUE(style & WS_POPUP);
+  EXPECT_FALSE(style & WS_CAPTION);
+  const LONG ex = GetWindowLongW(hwnd, GWL_EXSTYLE);
+  EXPECT_EQ(ex & (WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW),
+            WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW);
+  RECT outer;
+  GetWindowRect(hwnd, &outer);
+  EXPECT_EQ((Rect{outer.left, outer.top, outer.right, outer.bottom}), place) << "a pop-up draws its own border";
+  EXPECT_EQ(GetActiveWindow(), main_hwnd);
+  EXPECT_EQ(GetForegroundWindow(), main_hwnd);
+  EXPECT_EQ(SendMessageW(hwnd, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(main_hwnd), MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)),
+            MA_NOACTIVATE);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Win32, Win32PopupTest,
+    testing::Values(PopupCase{"Hint", WS_POPUP | WS_BORDER, WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW},
+                    PopupCase{"Menu", WS_POPUP, WS_EX_TOPMOST | WS_EX_TOOLWINDOW}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct CloseCase {
   const char* name;

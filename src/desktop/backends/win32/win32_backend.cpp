@@ -32,28 +32,30 @@ std::string Utf8FromWide(std::wstring_view wide) {
   return utf8;
 }
 
+bool HasCaption(std::uint32_t style) { return (style & WS_CAPTION) == WS_CAPTION; }
+
 // The frame Windows draws around the surface: ours without the child and visibility bits, and
-// never resizable or maximizable (a fixed frame, as the main window has).
-DWORD FrameStyle(const Window* top) {
-  const DWORD style = top->Style();
-  if ((style & WS_CAPTION) != WS_CAPTION) return WS_POPUP;
+// never resizable or maximizable (a fixed frame, as the main window has). A window without a
+// caption is a pop-up of ours (the hint, a menu), whose border the window system draws.
+DWORD FrameStyle(std::uint32_t style) {
+  if (!HasCaption(style)) return WS_POPUP;
   return WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | (style & WS_MINIMIZEBOX);
 }
 
-DWORD FrameExStyle(const Window* top) {
-  DWORD ex = 0;
-  if (top->ExStyle() & WS_EX_TOOLWINDOW) ex |= WS_EX_TOOLWINDOW;
-  if ((top->Style() & WS_CAPTION) != WS_CAPTION) ex |= WS_EX_TOPMOST | WS_EX_NOACTIVATE;
-  return ex;
+// A captioned window keeps its sunken client edge, drawn by Windows. A pop-up stays above every
+// other window, never takes the focus from the window it belongs to, and has no taskbar button.
+DWORD FrameExStyle(std::uint32_t style, std::uint32_t ex_style) {
+  if (!HasCaption(style)) return WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW;
+  return ex_style & (WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE);
 }
 
-// The outer rectangle on the screen whose client area is the window's surface.
+bool IsPopup(const Window* top) { return !HasCaption(top->Style()); }
+
+// The Windows window covers exactly our window's rectangle on the screen: its client area is
+// then the surface (Win32Backend::ManagedFrameInside).
 RECT OuterRect(const Window* top) {
-  const Rect surface = Backend::SurfaceRect(top);
   const Rect place = top->WindowRect();
-  RECT r{place.left + surface.left, place.top + surface.top, place.left + surface.right, place.top + surface.bottom};
-  AdjustWindowRectEx(&r, FrameStyle(top), FALSE, FrameExStyle(top));
-  return r;
+  return RECT{place.left, place.top, place.right, place.bottom};
 }
 
 Modifiers CurrentModifiers() {
@@ -165,6 +167,13 @@ Win32Backend::~Win32Backend() {
   if (wake_event_ != nullptr) CloseHandle(wake_event_);
 }
 
+Rect Win32Backend::ManagedFrameInside(const Rect& whole, std::uint32_t style, std::uint32_t ex_style) {
+  // What Windows' own frame takes with the system's metrics; the client edge is counted apart.
+  RECT frame{0, 0, 0, 0};
+  AdjustWindowRectEx(&frame, FrameStyle(style), FALSE, FrameExStyle(style, ex_style) & ~DWORD{WS_EX_CLIENTEDGE});
+  return {whole.left - frame.left, whole.top - frame.top, whole.right - frame.right, whole.bottom - frame.bottom};
+}
+
 Size Win32Backend::ScreenSize() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
 
 std::uint64_t Win32Backend::NowMs() { return GetTickCount64(); }
@@ -228,7 +237,8 @@ void Win32Backend::CreateSurface(Window* top) {
   surface->memory = CreateCompatibleDC(nullptr);
   surface->old_bitmap = SelectObject(surface->memory, surface->dib);
   const RECT outer = OuterRect(top);
-  surface->hwnd = CreateWindowExW(FrameExStyle(top), kClassName, L"", FrameStyle(top), outer.left, outer.top,
+  surface->hwnd = CreateWindowExW(FrameExStyle(top->Style(), top->ExStyle()), kClassName, L"",
+                                  FrameStyle(top->Style()), outer.left, outer.top,
                                   outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
                                   GetModuleHandleW(nullptr), top);
   if (surface->hwnd != nullptr) SetWindowLongPtrW(surface->hwnd, 0, reinterpret_cast<LONG_PTR>(this));
@@ -243,6 +253,11 @@ void Win32Backend::DestroySurface(Window* top) {
 void Win32Backend::ShowSurface(Window* top, bool show, bool activate) {
   Surface* s = Find(top);
   if (s == nullptr || s->hwnd == nullptr) return;
+  if (show && IsPopup(top)) {
+    // Above everything, shown without a change of the active window.
+    SetWindowPos(s->hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    return;
+  }
   ShowWindow(s->hwnd, !show ? SW_HIDE : activate ? SW_SHOW : SW_SHOWNOACTIVATE);
 }
 
@@ -374,6 +389,10 @@ std::intptr_t Win32Backend::HandleMessage(Window* top, void* handle, unsigned me
     }
     case WM_ERASEBKGND:
       return 1;  // the surface paints every pixel
+    case WM_MOUSEACTIVATE:
+      // A click on a pop-up leaves the active window as it is, as a click on a menu does.
+      if (IsPopup(top)) return MA_NOACTIVATE;
+      break;
     case WM_CLOSE:
       // Close button, system menu or Alt+F4: the window system decides, as for a window manager's close.
       event.type = InputEvent::Type::Close;

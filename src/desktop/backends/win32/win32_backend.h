@@ -18,6 +18,10 @@ class Win32Backend : public Backend {
   Win32Backend();
   ~Win32Backend() override;
 
+  // Windows draws the frame, the title bar and the sunken client edge: the surface is the client
+  // area Windows leaves inside them.
+  Rect ManagedFrameInside(const Rect& whole, std::uint32_t style, std::uint32_t ex_style) override;
+  bool DrawsClientEdge() const override { return true; }
   Size ScreenSize() override;
   std::uint64_t NowMs() override;
   bool WaitEvent(InputEvent& out, int timeout_ms) override;
