@@ -12,6 +12,7 @@
 #include "desktop/window/window_system.h"
 
 #include <windows.h>
+#include <imm.h>
 
 namespace {
 
@@ -40,10 +41,16 @@ class FilledWindow : public desktop::Window {
     return true;
   }
   void OnChar(std::string_view text) override { chars.emplace_back(text); }
+  void OnTextEditing(std::string_view composition, int cursor) override {
+    compositions.emplace_back(composition);
+    cursors.push_back(cursor);
+  }
   void OnDestroy() override { *destroyed = true; }
 
   std::vector<int> keys;
   std::vector<std::string> chars;
+  std::vector<std::string> compositions;  // UTF-8
+  std::vector<int> cursors;
   std::shared_ptr<bool> destroyed = std::make_shared<bool>(false);
 
  private:
@@ -166,6 +173,54 @@ TEST_F(Win32BackendTest, KeysAndCharactersReachTheFocus) {
   Pump();
   EXPECT_EQ(w->keys, std::vector<int>{VK_RETURN});
   EXPECT_EQ(w->chars, (std::vector<std::string>{"\xD6\xD0", "a"}));
+}
+
+// Characters an input method sends one by one come as typed text.
+TEST_F(Win32BackendTest, InputMethodCharactersAreTyped) {
+  FilledWindow* w = MakeMain(RGB(255, 255, 255));
+  HWND hwnd = Handle(w);
+  ASSERT_NE(hwnd, nullptr);
+  PostMessageW(hwnd, WM_IME_CHAR, 0x4E2D, 1);  // 中
+  PostMessageW(hwnd, WM_IME_CHAR, 0x6587, 1);  // 文
+  Pump();
+  EXPECT_EQ(w->chars, (std::vector<std::string>{"\xD6\xD0", "\xCE\xC4"}));
+}
+
+// The composition is shown in the box (as our editing text, with its cursor); the result is typed
+// once, and the composition ends with it.
+TEST_F(Win32BackendTest, TheCompositionIsShownInTheBoxAndItsResultTyped) {
+  FilledWindow* w = MakeMain(RGB(255, 255, 255));
+  HWND hwnd = Handle(w);
+  ASSERT_NE(hwnd, nullptr);
+  backend_->StartTextInput(Rect::FromSize(300, 300, 1, 16));
+  HIMC context = ImmGetContext(hwnd);
+  ASSERT_NE(context, nullptr);
+  const std::wstring composing = L"zhong";
+  if (!ImmSetCompositionStringW(context, SCS_SETSTR, const_cast<wchar_t*>(composing.c_str()),
+                                static_cast<DWORD>(composing.size() * sizeof(wchar_t)), nullptr, 0)) {
+    ImmReleaseContext(hwnd, context);
+    GTEST_SKIP() << "this input method keeps no composition string";
+  }
+  ImmReleaseContext(hwnd, context);
+  Pump();
+  w->compositions.clear();
+  w->cursors.clear();
+  SendMessageW(hwnd, WM_IME_COMPOSITION, 0, GCS_COMPSTR);
+  Pump();
+  EXPECT_EQ(w->compositions, std::vector<std::string>{"zhong"});
+  EXPECT_EQ(w->cursors, std::vector<int>{5}) << "without a cursor position the cursor is at the end";
+  EXPECT_TRUE(w->chars.empty()) << "a composition is not typed";
+
+  // The input method completes it: typed once, and the box shows no composition any more.
+  context = ImmGetContext(hwnd);
+  ASSERT_NE(context, nullptr);
+  const bool completed = ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
+  ImmReleaseContext(hwnd, context);
+  if (!completed) GTEST_SKIP() << "this input method cannot complete a composition";
+  Pump();
+  EXPECT_EQ(w->chars, std::vector<std::string>{"zhong"});
+  ASSERT_FALSE(w->compositions.empty());
+  EXPECT_EQ(w->compositions.back(), "");
 }
 
 struct PopupCase {

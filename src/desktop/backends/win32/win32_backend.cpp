@@ -58,6 +58,37 @@ RECT OuterRect(const Window* top) {
   return RECT{place.left, place.top, place.right, place.bottom};
 }
 
+// One of the input method's strings (GCS_COMPSTR, GCS_RESULTSTR), empty when it has none.
+std::wstring CompositionString(HIMC context, DWORD which) {
+  const LONG bytes = ImmGetCompositionStringW(context, which, nullptr, 0);
+  if (bytes <= 0) return std::wstring();
+  std::wstring text(static_cast<size_t>(bytes) / sizeof(wchar_t), L'\0');
+  ImmGetCompositionStringW(context, which, text.data(), static_cast<DWORD>(bytes));
+  return text;
+}
+
+// Characters (not UTF-16 units) in the first `units` units of `text`.
+int CharactersIn(std::wstring_view text, size_t units) {
+  int characters = 0;
+  for (size_t i = 0; i < units && i < text.size(); ++i) {
+    if (text[i] < 0xDC00 || text[i] > 0xDFFF) ++characters;
+  }
+  return characters;
+}
+
+// The input method's composition and candidate windows at the caret (client coordinates).
+void PlaceInputMethodWindows(HIMC context, const Rect& caret_client) {
+  COMPOSITIONFORM composition = {};
+  composition.dwStyle = CFS_POINT;
+  composition.ptCurrentPos = POINT{caret_client.left, caret_client.top};
+  ImmSetCompositionWindow(context, &composition);
+  CANDIDATEFORM candidates = {};
+  candidates.dwIndex = 0;
+  candidates.dwStyle = CFS_CANDIDATEPOS;
+  candidates.ptCurrentPos = POINT{caret_client.left, caret_client.bottom};
+  ImmSetCandidateWindow(context, &candidates);
+}
+
 Modifiers CurrentModifiers() {
   Modifiers m;
   m.ctrl = GetKeyState(VK_CONTROL) < 0;
@@ -354,12 +385,12 @@ void Win32Backend::StartTextInput(const Rect& caret_screen) {
   if (s == nullptr) return;
   text_input_window_ = top;
   ImmAssociateContextEx(s->hwnd, nullptr, IACE_DEFAULT);
+  POINT bottom{caret_screen.left, caret_screen.bottom};
   ScreenToClient(s->hwnd, &caret);
+  ScreenToClient(s->hwnd, &bottom);
+  caret_client_ = Rect{caret.x, caret.y, bottom.x, bottom.y};
   if (HIMC context = ImmGetContext(s->hwnd)) {
-    COMPOSITIONFORM form = {};
-    form.dwStyle = CFS_POINT;
-    form.ptCurrentPos = caret;
-    ImmSetCompositionWindow(context, &form);
+    PlaceInputMethodWindows(context, caret_client_);
     ImmReleaseContext(s->hwnd, context);
   }
 }
@@ -468,6 +499,46 @@ std::intptr_t Win32Backend::HandleMessage(Window* top, void* handle, unsigned me
       if (message == WM_SYSKEYDOWN && wparam == VK_F4) break;
       return 0;
     }
+    case WM_IME_STARTCOMPOSITION:
+      if (HIMC context = ImmGetContext(hwnd)) {
+        PlaceInputMethodWindows(context, caret_client_);
+        ImmReleaseContext(hwnd, context);
+      }
+      return 0;  // no composition window of the input method's own: the edit box shows it
+    case WM_IME_COMPOSITION: {
+      HIMC context = ImmGetContext(hwnd);
+      if (context == nullptr) break;
+      const auto flags = static_cast<DWORD>(lparam);
+      if (flags & GCS_RESULTSTR) {
+        const std::wstring result = CompositionString(context, GCS_RESULTSTR);
+        if (!result.empty()) {
+          event.type = InputEvent::Type::Text;
+          event.text = Utf8FromWide(result);
+          Queue(event);
+        }
+      }
+      // The composition as it now stands; after a result without one it is over.
+      if ((flags & (GCS_COMPSTR | GCS_RESULTSTR)) != 0) {
+        const std::wstring composition = (flags & GCS_COMPSTR) ? CompositionString(context, GCS_COMPSTR) : L"";
+        const LONG cursor = (flags & GCS_CURSORPOS) ? ImmGetCompositionStringW(context, GCS_CURSORPOS, nullptr, 0)
+                                                    : static_cast<LONG>(composition.size());
+        InputEvent editing;
+        editing.window = top;
+        editing.type = InputEvent::Type::Editing;
+        editing.text = Utf8FromWide(composition);
+        editing.cursor = CharactersIn(composition, cursor > 0 ? static_cast<size_t>(cursor) : 0);
+        Queue(editing);
+      }
+      ImmReleaseContext(hwnd, context);
+      return 0;  // the result came here as text, not again as WM_IME_CHAR
+    }
+    case WM_IME_ENDCOMPOSITION:
+      event.type = InputEvent::Type::Editing;
+      Queue(event);
+      return 0;
+    case WM_IME_CHAR:
+      // An input method that sends its characters one by one: the same as typed ones.
+      return HandleMessage(top, hwnd, WM_CHAR, wparam, lparam);
     case WM_CHAR: {
       const auto unit = static_cast<wchar_t>(wparam);
       if (unit >= 0xD800 && unit <= 0xDBFF) {

@@ -65,6 +65,7 @@ class Win32Backend : public Backend {
   std::string primary_selection_;
   wchar_t pending_high_surrogate_ = 0;
   Window* text_input_window_ = nullptr;
+  Rect caret_client_;  // the caret of the edit box with text input, in its window's client area
 };
 
 }  // namespace desktop
