@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "desktop/drawing/canvas.h"
+#include "desktop/window/surface_geometry.h"
 #include "desktop/window/window.h"
 #include "desktop/window/window_system.h"
 
 #include <windows.h>
+#include <imm.h>
 
 namespace {
 
@@ -22,7 +24,10 @@ using desktop::Region;
 using desktop::Win32Backend;
 using desktop::WindowSystem;
 
-constexpr std::uint32_t kMainFrame = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE;
+// The main window's frame: fixed, captioned, with the system menu, the minimize button and the
+// sunken client edge.
+constexpr std::uint32_t kMainFrame = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN | WS_VISIBLE;
+constexpr std::uint32_t kMainExStyle = WS_EX_CLIENTEDGE;
 // "禾朗购物小助手v1.0"
 constexpr char kTitleGbk[] = "\xBA\xCC\xC0\xCA\xB9\xBA\xCE\xEF\xD0\xA1\xD6\xFA\xCA\xD6v1.0";
 
@@ -36,10 +41,16 @@ class FilledWindow : public desktop::Window {
     return true;
   }
   void OnChar(std::string_view text) override { chars.emplace_back(text); }
+  void OnTextEditing(std::string_view composition, int cursor) override {
+    compositions.emplace_back(composition);
+    cursors.push_back(cursor);
+  }
   void OnDestroy() override { *destroyed = true; }
 
   std::vector<int> keys;
   std::vector<std::string> chars;
+  std::vector<std::string> compositions;  // UTF-8
+  std::vector<int> cursors;
   std::shared_ptr<bool> destroyed = std::make_shared<bool>(false);
 
  private:
@@ -55,9 +66,9 @@ class Win32BackendTest : public testing::Test {
   }
   void TearDown() override { WindowSystem::Get().Reset(); }
 
-  FilledWindow* MakeMain(ColorRef fill) {
-    auto* w = desktop::Window::CreateAs(std::make_unique<FilledWindow>(fill), nullptr, Rect::FromSize(100, 80, 640, 450),
-                                        kMainFrame, 0, kTitleGbk, 0);
+  FilledWindow* MakeMain(ColorRef fill, Rect place = Rect::FromSize(100, 80, 640, 450)) {
+    auto* w = desktop::Window::CreateAs(std::make_unique<FilledWindow>(fill), nullptr, place, kMainFrame, kMainExStyle,
+                                        kTitleGbk, 0);
     WindowSystem::Get().SetFocus(w);
     WindowSystem::Get().UpdateAll();
     return w;
@@ -89,6 +100,45 @@ TEST_F(Win32BackendTest, TheFrameIsWindowsOwnAroundTheSurface) {
   wchar_t title[64] = {};
   GetWindowTextW(hwnd, title, 64);
   EXPECT_EQ(std::wstring(title), L"\x79BE\x6717\x8D2D\x7269\x5C0F\x52A9\x624Bv1.0");
+}
+
+// Under the tests' X server of 1024 x 768 the window centred on the screen lies at (192, 159).
+// Windows' classic metrics: a fixed frame of 3 pixels, a caption of 19 and a client edge of 2
+// leave a client area of 630 x 421 at (5, 24); the full-size tab control is cut off by it.
+TEST_F(Win32BackendTest, TheWindowHasItsOuterSizeAndTheClientAreaIsWhatWindowsLeaves) {
+  EXPECT_EQ(backend_->ScreenSize().width, 1024);
+  EXPECT_EQ(backend_->ScreenSize().height, 768);
+  FilledWindow* w = MakeMain(RGB(255, 255, 255), Rect::FromSize(192, 159, 640, 450));
+  auto* tab = desktop::Window::CreateAs(std::make_unique<FilledWindow>(RGB(0, 160, 0)), w,
+                                        Rect::FromSize(0, 0, 640, 450), WS_CHILD | WS_VISIBLE, 0, "", 1);
+  ASSERT_NE(tab, nullptr);
+  WindowSystem::Get().UpdateAll();
+  HWND hwnd = Handle(w);
+  ASSERT_NE(hwnd, nullptr);
+  Pump();
+
+  RECT outer;
+  GetWindowRect(hwnd, &outer);
+  EXPECT_EQ((Rect{outer.left, outer.top, outer.right, outer.bottom}), (Rect{192, 159, 832, 609}));
+  EXPECT_TRUE(GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) << "the sunken client edge is Windows' own";
+  RECT client;
+  GetClientRect(hwnd, &client);
+  POINT origin{0, 0};
+  ClientToScreen(hwnd, &origin);
+  EXPECT_EQ((Rect{origin.x, origin.y, origin.x + client.right, origin.y + client.bottom}),
+            (Rect{197, 183, 827, 604}));
+
+  // The surface is the client area, and our window's own client area is the same rectangle.
+  EXPECT_EQ(desktop::Backend::SurfaceRect(w), (Rect{5, 24, 635, 445}));
+  EXPECT_EQ(w->ClientInWindow(), desktop::Backend::SurfaceRect(w));
+  EXPECT_EQ(desktop::WindowRectOnSurface(*tab), (Rect{0, 0, 640, 450}));
+  EXPECT_EQ(desktop::ShowableAreaOnSurface(*tab), (Rect{0, 0, 630, 421}));
+
+  // The tab control fills the client area to its last pixel.
+  HDC dc = GetDC(hwnd);
+  EXPECT_EQ(GetPixel(dc, 0, 0), RGB(0, 160, 0));
+  EXPECT_EQ(GetPixel(dc, 629, 420), RGB(0, 160, 0));
+  ReleaseDC(hwnd, dc);
 }
 
 TEST_F(Win32BackendTest, TheCanvasShowsInTheWindowAndEachChangeWhereItWasMade) {
@@ -124,6 +174,102 @@ TEST_F(Win32BackendTest, KeysAndCharactersReachTheFocus) {
   EXPECT_EQ(w->keys, std::vector<int>{VK_RETURN});
   EXPECT_EQ(w->chars, (std::vector<std::string>{"\xD6\xD0", "a"}));
 }
+
+// Characters an input method sends one by one come as typed text.
+TEST_F(Win32BackendTest, InputMethodCharactersAreTyped) {
+  FilledWindow* w = MakeMain(RGB(255, 255, 255));
+  HWND hwnd = Handle(w);
+  ASSERT_NE(hwnd, nullptr);
+  PostMessageW(hwnd, WM_IME_CHAR, 0x4E2D, 1);  // 中
+  PostMessageW(hwnd, WM_IME_CHAR, 0x6587, 1);  // 文
+  Pump();
+  EXPECT_EQ(w->chars, (std::vector<std::string>{"\xD6\xD0", "\xCE\xC4"}));
+}
+
+// The composition is shown in the box (as our editing text, with its cursor); the result is typed
+// once, and the composition ends with it.
+TEST_F(Win32BackendTest, TheCompositionIsShownInTheBoxAndItsResultTyped) {
+  FilledWindow* w = MakeMain(RGB(255, 255, 255));
+  HWND hwnd = Handle(w);
+  ASSERT_NE(hwnd, nullptr);
+  backend_->StartTextInput(Rect::FromSize(300, 300, 1, 16));
+  HIMC context = ImmGetContext(hwnd);
+  ASSERT_NE(context, nullptr);
+  const std::wstring composing = L"zhong";
+  if (!ImmSetCompositionStringW(context, SCS_SETSTR, const_cast<wchar_t*>(composing.c_str()),
+                                static_cast<DWORD>(composing.size() * sizeof(wchar_t)), nullptr, 0)) {
+    ImmReleaseContext(hwnd, context);
+    GTEST_SKIP() << "this input method keeps no composition string";
+  }
+  ImmReleaseContext(hwnd, context);
+  Pump();
+  w->compositions.clear();
+  w->cursors.clear();
+  SendMessageW(hwnd, WM_IME_COMPOSITION, 0, GCS_COMPSTR);
+  Pump();
+  EXPECT_EQ(w->compositions, std::vector<std::string>{"zhong"});
+  EXPECT_EQ(w->cursors, std::vector<int>{5}) << "without a cursor position the cursor is at the end";
+  EXPECT_TRUE(w->chars.empty()) << "a composition is not typed";
+
+  // The input method completes it: typed once, and the box shows no composition any more.
+  context = ImmGetContext(hwnd);
+  ASSERT_NE(context, nullptr);
+  const bool completed = ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
+  ImmReleaseContext(hwnd, context);
+  if (!completed) GTEST_SKIP() << "this input method cannot complete a composition";
+  Pump();
+  EXPECT_EQ(w->chars, std::vector<std::string>{"zhong"});
+  ASSERT_FALSE(w->compositions.empty());
+  EXPECT_EQ(w->compositions.back(), "");
+}
+
+struct PopupCase {
+  const char* name;
+  std::uint32_t style;
+  std::uint32_t ex_style;
+};
+
+class Win32PopupTest : public Win32BackendTest, public testing::WithParamInterface<PopupCase> {};
+
+// The hint and the menus: above every window, without a taskbar button, and shown or clicked
+// without taking the focus from the main window.
+TEST_P(Win32PopupTest, StaysOnTopWithoutTakingTheFocus) {
+  FilledWindow* main = MakeMain(RGB(255, 255, 255));
+  HWND main_hwnd = Handle(main);
+  ASSERT_NE(main_hwnd, nullptr);
+  SetForegroundWindow(main_hwnd);
+  Pump();
+  ASSERT_EQ(GetActiveWindow(), main_hwnd);
+
+  const Rect place = Rect::FromSize(300, 200, 120, 40);
+  auto* popup = desktop::Window::CreateAs(std::make_unique<FilledWindow>(RGB(255, 255, 225)), nullptr, place,
+                                          GetParam().style | WS_VISIBLE, GetParam().ex_style, "", 0);
+  ASSERT_NE(popup, nullptr);
+  WindowSystem::Get().UpdateAll();
+  Pump();
+  HWND hwnd = Handle(popup);
+  ASSERT_NE(hwnd, nullptr);
+  EXPECT_TRUE(IsWindowVisible(hwnd));
+  const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
+  EXPECT_TRUE(style & WS_POPUP);
+  EXPECT_FALSE(style & WS_CAPTION);
+  const LONG ex = GetWindowLongW(hwnd, GWL_EXSTYLE);
+  EXPECT_EQ(ex & (WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW),
+            WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW);
+  RECT outer;
+  GetWindowRect(hwnd, &outer);
+  EXPECT_EQ((Rect{outer.left, outer.top, outer.right, outer.bottom}), place) << "a pop-up draws its own border";
+  EXPECT_EQ(GetActiveWindow(), main_hwnd);
+  EXPECT_EQ(GetForegroundWindow(), main_hwnd);
+  EXPECT_EQ(SendMessageW(hwnd, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(main_hwnd), MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)),
+            MA_NOACTIVATE);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Win32, Win32PopupTest,
+    testing::Values(PopupCase{"Hint", WS_POPUP | WS_BORDER, WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW},
+                    PopupCase{"Menu", WS_POPUP, WS_EX_TOPMOST | WS_EX_TOOLWINDOW}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct CloseCase {
   const char* name;

@@ -53,13 +53,23 @@ class Backend {
   // Wakes a WaitEvent that is sleeping (something was posted).
   virtual void Wake() {}
 
-  // A top-level window's surface: the part of the window rectangle the program draws. For a
-  // window with a caption the window manager draws the title bar and the outer frame, so the
-  // surface is the window rectangle less those; otherwise the whole window rectangle.
-  // The surface in window coordinates: a captioned top-level window (WS_CAPTION) loses its frame
-  // (3 pixels, 4 when resizable) on every side and its caption (19 pixels, 16 for a tool window)
-  // at the top; for the main window's 640 x 450 that leaves 634 x 425 at (3, 22).
+  // A top-level window's surface, in window coordinates: the part of the window rectangle the
+  // program draws, as the current backend answers (the headless backend's rule without one).
+  // Without a caption it is the whole window rectangle. A captioned window (WS_CAPTION) loses the
+  // desktop's own frame (ManagedFrameInside), and its sunken client edge too where the desktop
+  // draws that (DrawsClientEdge): 634 x 425 at (3, 22) of the main window's 640 x 450 on Linux,
+  // 630 x 421 at (5, 24) on Windows with classic metrics.
   static Rect SurfaceRect(const Window* top);
+
+  // What the desktop's title bar and outer frame leave of a captioned top-level window's rectangle
+  // `whole` (in window coordinates). The default: classic metrics, a frame of 3 pixels (4 when
+  // resizable) on every side and a caption of 19 pixels (16 for a tool window) at the top.
+  virtual Rect ManagedFrameInside(const Rect& whole, std::uint32_t style, std::uint32_t ex_style) {
+    return ClassicFrameInside(whole, style, ex_style);
+  }
+  // Whether the desktop draws a captioned top-level window's sunken client edge
+  // (WS_EX_CLIENTEDGE) itself, so that the surface is only what lies inside it.
+  virtual bool DrawsClientEdge() const { return false; }
 
   virtual void CreateSurface(Window* top) = 0;
   virtual void DestroySurface(Window* top) = 0;
@@ -85,6 +95,9 @@ class Backend {
   // Text input is on while an edit control has the focus; `caret_screen` places the candidate window.
   virtual void StartTextInput(const Rect& caret_screen) = 0;
   virtual void StopTextInput() = 0;
+
+  // The default of ManagedFrameInside.
+  static Rect ClassicFrameInside(const Rect& whole, std::uint32_t style, std::uint32_t ex_style);
 };
 
 }  // namespace desktop

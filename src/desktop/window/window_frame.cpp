@@ -3,6 +3,7 @@
 // testing and the cursor.
 #include "desktop/window/backend.h"
 #include "desktop/window/window.h"
+#include "desktop/window/window_system.h"
 
 namespace desktop {
 
@@ -22,10 +23,17 @@ Rect Shrink(const Rect& r, int left, int top, int right, int bottom) {
 
 Rect Shrink(const Rect& r, int all) { return Shrink(r, all, all, all, all); }
 
+// The desktop's frame as the current backend draws it; without a backend (yet) the classic one,
+// which the headless backend keeps.
 Rect ManagedFrameInside(const Rect& r, std::uint32_t style, std::uint32_t ex_style) {
-  const int frame = (style & WS_THICKFRAME) != 0 ? kCxSizeFrame : kCxFixedFrame;
-  const int caption = (ex_style & WS_EX_TOOLWINDOW) != 0 ? kCySmCaption : kCyCaption;
-  return Shrink(r, frame, frame + caption, frame, frame);
+  WindowSystem& ws = WindowSystem::Get();
+  return ws.HasBackend() ? ws.GetBackend().ManagedFrameInside(r, style, ex_style)
+                         : Backend::ClassicFrameInside(r, style, ex_style);
+}
+
+bool DesktopDrawsClientEdge() {
+  WindowSystem& ws = WindowSystem::Get();
+  return ws.HasBackend() && ws.GetBackend().DrawsClientEdge();
 }
 
 bool HasDialogFrame(std::uint32_t style, std::uint32_t ex_style) {
@@ -34,11 +42,19 @@ bool HasDialogFrame(std::uint32_t style, std::uint32_t ex_style) {
 
 }  // namespace
 
+Rect Backend::ClassicFrameInside(const Rect& whole, std::uint32_t style, std::uint32_t ex_style) {
+  const int frame = (style & WS_THICKFRAME) != 0 ? kCxSizeFrame : kCxFixedFrame;
+  const int caption = (ex_style & WS_EX_TOOLWINDOW) != 0 ? kCySmCaption : kCyCaption;
+  return Shrink(whole, frame, frame + caption, frame, frame);
+}
+
 Rect Backend::SurfaceRect(const Window* top) {
   if (top == nullptr) return {};
   const Rect whole{0, 0, top->WindowRect().Width(), top->WindowRect().Height()};
-  if (!HasManagedFrame(top->Style(), top->Parent())) return Shrink(whole, 0);
-  return ManagedFrameInside(whole, top->Style(), top->ExStyle());
+  if (!HasManagedFrame(top->Style(), top->Parent())) return whole;
+  const Rect inside = desktop::ManagedFrameInside(whole, top->Style(), top->ExStyle());
+  const bool edge_outside = (top->ExStyle() & WS_EX_CLIENTEDGE) != 0 && DesktopDrawsClientEdge();
+  return edge_outside ? Shrink(inside, kCxEdge) : inside;
 }
 
 // From the outside in: the outer frame (managed, dialog, resizable or a black line), the thin

@@ -32,28 +32,61 @@ std::string Utf8FromWide(std::wstring_view wide) {
   return utf8;
 }
 
+bool HasCaption(std::uint32_t style) { return (style & WS_CAPTION) == WS_CAPTION; }
+
 // The frame Windows draws around the surface: ours without the child and visibility bits, and
-// never resizable or maximizable (a fixed frame, as the main window has).
-DWORD FrameStyle(const Window* top) {
-  const DWORD style = top->Style();
-  if ((style & WS_CAPTION) != WS_CAPTION) return WS_POPUP;
+// never resizable or maximizable (a fixed frame, as the main window has). A window without a
+// caption is a pop-up of ours (the hint, a menu), whose border the window system draws.
+DWORD FrameStyle(std::uint32_t style) {
+  if (!HasCaption(style)) return WS_POPUP;
   return WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | (style & WS_MINIMIZEBOX);
 }
 
-DWORD FrameExStyle(const Window* top) {
-  DWORD ex = 0;
-  if (top->ExStyle() & WS_EX_TOOLWINDOW) ex |= WS_EX_TOOLWINDOW;
-  if ((top->Style() & WS_CAPTION) != WS_CAPTION) ex |= WS_EX_TOPMOST | WS_EX_NOACTIVATE;
-  return ex;
+// A captioned window keeps its sunken client edge, drawn by Windows. A pop-up stays above every
+// other window, never takes the focus from the window it belongs to, and has no taskbar button.
+DWORD FrameExStyle(std::uint32_t style, std::uint32_t ex_style) {
+  if (!HasCaption(style)) return WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW;
+  return ex_style & (WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE);
 }
 
-// The outer rectangle on the screen whose client area is the window's surface.
+bool IsPopup(const Window* top) { return !HasCaption(top->Style()); }
+
+// The Windows window covers exactly our window's rectangle on the screen: its client area is
+// then the surface (Win32Backend::ManagedFrameInside).
 RECT OuterRect(const Window* top) {
-  const Rect surface = Backend::SurfaceRect(top);
   const Rect place = top->WindowRect();
-  RECT r{place.left + surface.left, place.top + surface.top, place.left + surface.right, place.top + surface.bottom};
-  AdjustWindowRectEx(&r, FrameStyle(top), FALSE, FrameExStyle(top));
-  return r;
+  return RECT{place.left, place.top, place.right, place.bottom};
+}
+
+// One of the input method's strings (GCS_COMPSTR, GCS_RESULTSTR), empty when it has none.
+std::wstring CompositionString(HIMC context, DWORD which) {
+  const LONG bytes = ImmGetCompositionStringW(context, which, nullptr, 0);
+  if (bytes <= 0) return std::wstring();
+  std::wstring text(static_cast<size_t>(bytes) / sizeof(wchar_t), L'\0');
+  ImmGetCompositionStringW(context, which, text.data(), static_cast<DWORD>(bytes));
+  return text;
+}
+
+// Characters (not UTF-16 units) in the first `units` units of `text`.
+int CharactersIn(std::wstring_view text, size_t units) {
+  int characters = 0;
+  for (size_t i = 0; i < units && i < text.size(); ++i) {
+    if (text[i] < 0xDC00 || text[i] > 0xDFFF) ++characters;
+  }
+  return characters;
+}
+
+// The input method's composition and candidate windows at the caret (client coordinates).
+void PlaceInputMethodWindows(HIMC context, const Rect& caret_client) {
+  COMPOSITIONFORM composition = {};
+  composition.dwStyle = CFS_POINT;
+  composition.ptCurrentPos = POINT{caret_client.left, caret_client.top};
+  ImmSetCompositionWindow(context, &composition);
+  CANDIDATEFORM candidates = {};
+  candidates.dwIndex = 0;
+  candidates.dwStyle = CFS_CANDIDATEPOS;
+  candidates.ptCurrentPos = POINT{caret_client.left, caret_client.bottom};
+  ImmSetCandidateWindow(context, &candidates);
 }
 
 Modifiers CurrentModifiers() {
@@ -165,6 +198,13 @@ Win32Backend::~Win32Backend() {
   if (wake_event_ != nullptr) CloseHandle(wake_event_);
 }
 
+Rect Win32Backend::ManagedFrameInside(const Rect& whole, std::uint32_t style, std::uint32_t ex_style) {
+  // What Windows' own frame takes with the system's metrics; the client edge is counted apart.
+  RECT frame{0, 0, 0, 0};
+  AdjustWindowRectEx(&frame, FrameStyle(style), FALSE, FrameExStyle(style, ex_style) & ~DWORD{WS_EX_CLIENTEDGE});
+  return {whole.left - frame.left, whole.top - frame.top, whole.right - frame.right, whole.bottom - frame.bottom};
+}
+
 Size Win32Backend::ScreenSize() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
 
 std::uint64_t Win32Backend::NowMs() { return GetTickCount64(); }
@@ -228,7 +268,8 @@ void Win32Backend::CreateSurface(Window* top) {
   surface->memory = CreateCompatibleDC(nullptr);
   surface->old_bitmap = SelectObject(surface->memory, surface->dib);
   const RECT outer = OuterRect(top);
-  surface->hwnd = CreateWindowExW(FrameExStyle(top), kClassName, L"", FrameStyle(top), outer.left, outer.top,
+  surface->hwnd = CreateWindowExW(FrameExStyle(top->Style(), top->ExStyle()), kClassName, L"",
+                                  FrameStyle(top->Style()), outer.left, outer.top,
                                   outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
                                   GetModuleHandleW(nullptr), top);
   if (surface->hwnd != nullptr) SetWindowLongPtrW(surface->hwnd, 0, reinterpret_cast<LONG_PTR>(this));
@@ -243,6 +284,11 @@ void Win32Backend::DestroySurface(Window* top) {
 void Win32Backend::ShowSurface(Window* top, bool show, bool activate) {
   Surface* s = Find(top);
   if (s == nullptr || s->hwnd == nullptr) return;
+  if (show && IsPopup(top)) {
+    // Above everything, shown without a change of the active window.
+    SetWindowPos(s->hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    return;
+  }
   ShowWindow(s->hwnd, !show ? SW_HIDE : activate ? SW_SHOW : SW_SHOWNOACTIVATE);
 }
 
@@ -339,12 +385,12 @@ void Win32Backend::StartTextInput(const Rect& caret_screen) {
   if (s == nullptr) return;
   text_input_window_ = top;
   ImmAssociateContextEx(s->hwnd, nullptr, IACE_DEFAULT);
+  POINT bottom{caret_screen.left, caret_screen.bottom};
   ScreenToClient(s->hwnd, &caret);
+  ScreenToClient(s->hwnd, &bottom);
+  caret_client_ = Rect{caret.x, caret.y, bottom.x, bottom.y};
   if (HIMC context = ImmGetContext(s->hwnd)) {
-    COMPOSITIONFORM form = {};
-    form.dwStyle = CFS_POINT;
-    form.ptCurrentPos = caret;
-    ImmSetCompositionWindow(context, &form);
+    PlaceInputMethodWindows(context, caret_client_);
     ImmReleaseContext(s->hwnd, context);
   }
 }
@@ -374,6 +420,10 @@ std::intptr_t Win32Backend::HandleMessage(Window* top, void* handle, unsigned me
     }
     case WM_ERASEBKGND:
       return 1;  // the surface paints every pixel
+    case WM_MOUSEACTIVATE:
+      // A click on a pop-up leaves the active window as it is, as a click on a menu does.
+      if (IsPopup(top)) return MA_NOACTIVATE;
+      break;
     case WM_CLOSE:
       // Close button, system menu or Alt+F4: the window system decides, as for a window manager's close.
       event.type = InputEvent::Type::Close;
@@ -449,6 +499,46 @@ std::intptr_t Win32Backend::HandleMessage(Window* top, void* handle, unsigned me
       if (message == WM_SYSKEYDOWN && wparam == VK_F4) break;
       return 0;
     }
+    case WM_IME_STARTCOMPOSITION:
+      if (HIMC context = ImmGetContext(hwnd)) {
+        PlaceInputMethodWindows(context, caret_client_);
+        ImmReleaseContext(hwnd, context);
+      }
+      return 0;  // no composition window of the input method's own: the edit box shows it
+    case WM_IME_COMPOSITION: {
+      HIMC context = ImmGetContext(hwnd);
+      if (context == nullptr) break;
+      const auto flags = static_cast<DWORD>(lparam);
+      if (flags & GCS_RESULTSTR) {
+        const std::wstring result = CompositionString(context, GCS_RESULTSTR);
+        if (!result.empty()) {
+          event.type = InputEvent::Type::Text;
+          event.text = Utf8FromWide(result);
+          Queue(event);
+        }
+      }
+      // The composition as it now stands; after a result without one it is over.
+      if ((flags & (GCS_COMPSTR | GCS_RESULTSTR)) != 0) {
+        const std::wstring composition = (flags & GCS_COMPSTR) ? CompositionString(context, GCS_COMPSTR) : L"";
+        const LONG cursor = (flags & GCS_CURSORPOS) ? ImmGetCompositionStringW(context, GCS_CURSORPOS, nullptr, 0)
+                                                    : static_cast<LONG>(composition.size());
+        InputEvent editing;
+        editing.window = top;
+        editing.type = InputEvent::Type::Editing;
+        editing.text = Utf8FromWide(composition);
+        editing.cursor = CharactersIn(composition, cursor > 0 ? static_cast<size_t>(cursor) : 0);
+        Queue(editing);
+      }
+      ImmReleaseContext(hwnd, context);
+      return 0;  // the result came here as text, not again as WM_IME_CHAR
+    }
+    case WM_IME_ENDCOMPOSITION:
+      event.type = InputEvent::Type::Editing;
+      Queue(event);
+      return 0;
+    case WM_IME_CHAR:
+      // An input method that sends its characters one by one: the same as typed ones.
+      return HandleMessage(top, hwnd, WM_CHAR, wparam, lparam);
     case WM_CHAR: {
       const auto unit = static_cast<wchar_t>(wparam);
       if (unit >= 0xD800 && unit <= 0xDBFF) {

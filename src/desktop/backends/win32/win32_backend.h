@@ -18,6 +18,10 @@ class Win32Backend : public Backend {
   Win32Backend();
   ~Win32Backend() override;
 
+  // Windows draws the frame, the title bar and the sunken client edge: the surface is the client
+  // area Windows leaves inside them.
+  Rect ManagedFrameInside(const Rect& whole, std::uint32_t style, std::uint32_t ex_style) override;
+  bool DrawsClientEdge() const override { return true; }
   Size ScreenSize() override;
   std::uint64_t NowMs() override;
   bool WaitEvent(InputEvent& out, int timeout_ms) override;
@@ -61,6 +65,7 @@ class Win32Backend : public Backend {
   std::string primary_selection_;
   wchar_t pending_high_surrogate_ = 0;
   Window* text_input_window_ = nullptr;
+  Rect caret_client_;  // the caret of the edit box with text input, in its window's client area
 };
 
 }  // namespace desktop
