@@ -84,7 +84,11 @@ class WindowsProgram(x_selections.SelectionTestCase):
         return app
 
     def title(self, window):
-        out = self.server.run("xprop", "-id", str(window), "_NET_WM_NAME").decode()
+        """The window's title; empty for one that has gone since it was listed."""
+        try:
+            out = self.server.run("xprop", "-id", str(window), "_NET_WM_NAME").decode()
+        except RuntimeError:
+            return ""
         return out.split("=", 1)[1].strip().strip('"') if "=" in out else ""
 
     def test_title_icon_search_and_esc_in_each_locale(self):
