@@ -39,7 +39,8 @@ bool IsResizable(std::uint32_t border_style) {
 
 // The window icon from the icon data; a window whose icon cannot be read keeps the default one.
 void SetWindowIcon(Window& window, const description::Bytes& icon_data) {
-  if (icon_data.empty()) return;
+  // Without a desktop there is nothing to show it on: no need to decode it.
+  if (icon_data.empty() || !WindowSystem::Get().HasBackend()) return;
   const Picture icon = DecodeStoredPicture(icon_data, 32);
   if (!icon.IsValid()) return;
   WindowSystem::Get().SetIcon(&window, icon.image);
