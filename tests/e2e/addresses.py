@@ -29,26 +29,27 @@ def escaped(keywords):
     return "".join(out)
 
 
-def taobao(keywords, sort="单选框1", filters=("选择框1",)):
+def taobao(keywords, sort="单选框1", filters=("选择框1",), escape=escaped):
+    """`escape` writes the keywords into the address: escaped for the hand-over by default."""
     fragments = "".join(TAOBAO_FILTERS[name] for name in ("选择框1", "选择框2", "选择框3", "选择框10")
                         if name in filters)
-    return TAOBAO_SEARCH + TAOBAO_SORTS[sort] + fragments + "&q=" + escaped(keywords)
+    return TAOBAO_SEARCH + TAOBAO_SORTS[sort] + fragments + "&q=" + escape(keywords)
 
 
-def jingdong_newegg(keywords, sort="单选框4"):
-    return [LINKTECH.format(merchant="360buy") + "search.360buy.com" + JINGDONG_PATHS[sort] + escaped(keywords),
-            LINKTECH.format(merchant="newegg") + "www.newegg.com.cn" + NEWEGG_PATHS[sort] + escaped(keywords)]
+def jingdong_newegg(keywords, sort="单选框4", escape=escaped):
+    return [LINKTECH.format(merchant="360buy") + "search.360buy.com" + JINGDONG_PATHS[sort] + escape(keywords),
+            LINKTECH.format(merchant="newegg") + "www.newegg.com.cn" + NEWEGG_PATHS[sort] + escape(keywords)]
 
 
-def amazon_dangdang(keywords, books_only=False):
+def amazon_dangdang(keywords, books_only=False, escape=escaped):
     if books_only:
         return [LINKTECH.format(merchant="joyo") + "www.amazon.cn%2Fs%2Fref%3Dnb_sb_noss%3F%26url%3D"
-                "search-alias%253Dbooks%26x%3D31%26y%3D29%26field-keywords%3D" + escaped(keywords),
+                "search-alias%253Dbooks%26x%3D31%26y%3D29%26field-keywords%3D" + escape(keywords),
                 LINKTECH.format(merchant="dangdang") + "search.dangdang.com%2Fbook%2Fsearch_pub.php%3Fkey%3D"
-                + escaped(keywords) + "%26SearchFromTop%3D1%26catalog%3D01"]
+                + escape(keywords) + "%26SearchFromTop%3D1%26catalog%3D01"]
     return [LINKTECH.format(merchant="joyo") + "www.amazon.cn%2Fs%2Fref%3Dnb_sb_noss%3F%26url%3D"
-            "search-alias%253Daps%26x%3D34%26y%3D30%26field-keywords%3D" + escaped(keywords),
-            UNION + "search.dangdang.com/search.php?key=" + escaped(keywords)]
+            "search-alias%253Daps%26x%3D34%26y%3D30%26field-keywords%3D" + escape(keywords),
+            UNION + "search.dangdang.com/search.php?key=" + escape(keywords)]
 
 
 PROMOTIONS = {

@@ -78,6 +78,16 @@ class Win32BackendTest : public testing::Test {
   static void Pump() {
     for (int i = 0; i < 5; ++i) WindowSystem::Get().PumpPending();
   }
+  // Pumps until `done` holds, for at most five seconds: for what the real pointer brings.
+  template <typename Predicate>
+  static bool PumpUntil(Predicate done) {
+    for (int waited = 0; waited < 5000; waited += 10) {
+      WindowSystem::Get().PumpPending();
+      if (done()) return true;
+      Sleep(10);
+    }
+    return false;
+  }
 
   Win32Backend* backend_ = nullptr;
 };
@@ -173,6 +183,20 @@ TEST_F(Win32BackendTest, KeysAndCharactersReachTheFocus) {
   Pump();
   EXPECT_EQ(w->keys, std::vector<int>{VK_RETURN});
   EXPECT_EQ(w->chars, (std::vector<std::string>{"\xD6\xD0", "a"}));
+}
+
+// Leaving the window is a move to where the pointer went, as on the other desktops, so that a
+// link under the pointer stops being lit and a hint goes away.
+TEST_F(Win32BackendTest, ThePointerLeavingTheWindowIsAMoveToWhereItWent) {
+  FilledWindow* w = MakeMain(RGB(255, 255, 255));
+  ASSERT_NE(Handle(w), nullptr);
+  auto pointer_at = [](desktop::Point p) { return [p] { return WindowSystem::Get().CursorPos() == p; }; };
+  const desktop::Point inside{300, 250};
+  const desktop::Point outside{900, 700};
+  SetCursorPos(inside.x, inside.y);
+  ASSERT_TRUE(PumpUntil(pointer_at(inside)));
+  SetCursorPos(outside.x, outside.y);
+  EXPECT_TRUE(PumpUntil(pointer_at(outside)));
 }
 
 // Characters an input method sends one by one come as typed text.

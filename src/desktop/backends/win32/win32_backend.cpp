@@ -179,6 +179,8 @@ struct Win32Backend::Surface {
   int width = 0;
   int height = 0;
   HICON icon = nullptr;
+  // Windows tells of the pointer leaving only when asked to, once per stay of the pointer.
+  bool leave_asked = false;
 
   ~Surface() {
     if (memory != nullptr) {
@@ -448,11 +450,28 @@ std::intptr_t Win32Backend::HandleMessage(Window* top, void* handle, unsigned me
       }
       break;
     case WM_MOUSEMOVE:
+      if (Surface* s = Find(top); s != nullptr && !s->leave_asked) {
+        TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, hwnd, HOVER_DEFAULT};
+        s->leave_asked = TrackMouseEvent(&track) != FALSE;
+      }
       event.type = InputEvent::Type::MouseMove;
       event.pos = PointOf(lparam);
       event.key.mods = CurrentModifiers();
       Queue(event);
       return 0;
+    case WM_MOUSELEAVE: {
+      // The pointer left the window: a move to where it is now, outside, so that hovering ends
+      // and hints go away.
+      if (Surface* s = Find(top)) s->leave_asked = false;
+      POINT p;
+      if (!GetCursorPos(&p)) return 0;
+      ScreenToClient(hwnd, &p);
+      event.type = InputEvent::Type::MouseMove;
+      event.pos = {p.x, p.y};
+      event.key.mods = CurrentModifiers();
+      Queue(event);
+      return 0;
+    }
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
