@@ -33,6 +33,9 @@ RECORDER = os.environ.get("SHOPASSIST_RECORD_COMMAND_LINE", "")
 LOCALES = (("English", "en_US", "1252"), ("Chinese", "zh_CN", "936"))
 ERROR_CAPTION = "错误"
 EXIT_FATAL = 255  # exit code -1 as a one-byte status
+# Inside the help text of page 1 (client left, top, width, height), black on white.
+HELP_TEXT = (30, 190, 560, 100)
+BLACK = 0x000000
 # Wine's first start in a prefix makes the prefix: tens of seconds on a loaded machine.
 PREFIX_TIMEOUT = 180
 
@@ -82,6 +85,14 @@ class WindowsProgram(x_selections.SelectionTestCase):
         # character only for the moment of typing it is lost there. Every character typed gets a
         # key of its own before wine first starts.
         cls.server.make_typable(TYPED)
+        # The file alone in a folder, as a user takes it: nothing from the build folder beside it.
+        cls.lone_folder = tempfile.mkdtemp(prefix="shopassist-e2e-lone.")
+        cls.lone_program = shutil.copy(cls.program, cls.lone_folder)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.lone_folder, ignore_errors=True)
+        super().tearDownClass()
 
     @staticmethod
     def locale_env(name):
@@ -115,9 +126,11 @@ class WindowsProgram(x_selections.SelectionTestCase):
         for language, locale, code_page in LOCALES:
             with self.subTest(locale=language):
                 self.assert_code_page(locale, code_page)
-                app = self.run_exe(locale, self.program)
+                app = self.run_exe(locale, self.lone_program)
                 app.wait_for_window()
                 self.assertEqual(self.title(app.window), x_session.TITLE)
+                # The help text is drawn in a face with the Chinese characters the system has.
+                self.assertGreater(app.colours_in(*HELP_TEXT).get(BLACK, 0), 1000)
                 # The window icon from the program's own picture, handed to X by wine.
                 self.assertIn("_NET_WM_ICON(CARDINAL) =", app.xprop("_NET_WM_ICON"))
                 expected = []
@@ -156,7 +169,7 @@ class WindowsProgram(x_selections.SelectionTestCase):
                 windows_program = "Z:" + program.replace("/", "\\")
                 self.register_web_page_command(locale, f'"{windows_program}" "%1" --new-window')
                 app = x_session.Shopassist(self.server, WINE_RUN, self.locale_env(locale),
-                                           args=[FALLBACK_PREFIX, self.program])
+                                           args=[FALLBACK_PREFIX, self.lone_program])
                 self.addCleanup(app.cleanup)
                 app.wait_for_window()
                 app.click("超级链接框1")

@@ -47,7 +47,7 @@ LogFont Record(const std::string& gbk_face, int weight = 400) {
 struct SongCase {
   const char* name;
   std::string file;  // the candidate beside the program
-  bool taken;        // it becomes the Song face
+  bool taken;        // it becomes the Song face; otherwise an installed face with the characters does
 };
 
 class WindowsSongSourceTest : public ::testing::TestWithParam<SongCase> {};
@@ -55,14 +55,20 @@ class WindowsSongSourceTest : public ::testing::TestWithParam<SongCase> {};
 TEST_P(WindowsSongSourceTest, IsAFaceWithTheChineseCharacters) {
   if (WindowsHasChineseFaces()) GTEST_SKIP() << "this Windows has its own Chinese faces";
   const SongCase& c = GetParam();
-  if (!c.file.empty() && !Exists(c.file)) GTEST_SKIP() << c.file << " is not on this machine";
+  if (c.taken && !Exists(c.file)) GTEST_SKIP() << c.file << " is not on this machine";
   const FontSource found = FindSongSource(c.file);
+  EXPECT_TRUE(found.song);
   if (c.taken) {
     EXPECT_EQ(found.path, c.file);
-    EXPECT_TRUE(found.song);
-  } else {
-    EXPECT_EQ(found.path, "") << "no face with the Chinese characters is there, so none is taken";
+    return;
   }
+  // None of the usual files is there: the Song face among the installed ones, which under wine
+  // are the faces of the system it runs on (AR PL UMing there).
+  EXPECT_NE(found.path, c.file);
+  const std::shared_ptr<FreeTypeFace> face = FreeTypeFace::Open(found.path, found.index);
+  ASSERT_TRUE(face) << "no installed face with the Chinese characters was taken: " << found.path;
+  EXPECT_STREQ(face->face()->family_name, "AR PL UMing CN") << found.path << " #" << found.index;
+  EXPECT_NE(FT_Get_Char_Index(face->face(), 0x4E2D), 0u);  // 中
 }
 
 INSTANTIATE_TEST_SUITE_P(

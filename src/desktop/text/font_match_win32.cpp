@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <string>
+#include <vector>
 
 #include "desktop/text/freetype_faces.h"
 
@@ -41,35 +42,19 @@ bool HoldsChineseCharacters(const std::string& path, int index) {
   return face && FT_Get_Char_Index(face->face(), kChineseProbe) != 0;
 }
 
-struct Candidate {
-  std::string path;
-  bool song;  // the Song face itself (SimSun, or AR PL UMing CN), not a stand-in
-};
-
-// The Song face's source: SimSun, then the UMing file beside the program (the one this program
-// ships for such systems), then the Chinese faces Windows itself carries.
-FontSource SongSource(const std::string& uming_beside_program) {
-  const std::string fonts = FontsFolder();
-  const Candidate candidates[] = {
-      {fonts + "simsun.ttc", true},
-      {uming_beside_program, IsSongFaceFile(uming_beside_program, 0)},
-      {fonts + "msyh.ttc", false},
-      {fonts + "msyh.ttf", false},
-      {fonts + "simhei.ttf", false},
-  };
-  for (const Candidate& c : candidates) {
-    if (c.path.empty() || !HoldsChineseCharacters(c.path, 0)) continue;
-    return FontSource{.path = c.path, .index = 0, .song = c.song};
-  }
-  return FontSource{};
-}
-
 std::wstring WideFromGbk(const std::string& gbk) {
   if (gbk.empty()) return std::wstring();
   const int n = MultiByteToWideChar(936, 0, gbk.data(), static_cast<int>(gbk.size()), nullptr, 0);
   std::wstring wide(static_cast<size_t>(n > 0 ? n : 0), L'\0');
   if (n > 0) MultiByteToWideChar(936, 0, gbk.data(), static_cast<int>(gbk.size()), wide.data(), n);
   return wide;
+}
+
+std::string GbkFromWide(const std::wstring& wide) {
+  const int n = WideCharToMultiByte(936, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+  std::string gbk(static_cast<size_t>(n > 0 ? n : 0), '\0');
+  if (n > 0) WideCharToMultiByte(936, 0, wide.data(), static_cast<int>(wide.size()), gbk.data(), n, nullptr, nullptr);
+  return gbk;
 }
 
 std::string NarrowPath(const std::wstring& wide) {
@@ -98,10 +83,10 @@ int FaceIndexIn(const std::string& path, const std::string& family, int guess) {
 // The file and face index of an installed face, from the system's list of fonts: each value is
 // named after the faces of one file ("MS Gothic & MS UI Gothic & MS PGothic (TrueType)"), the
 // n-th name being the file's n-th face, and holds the file's name (in the fonts folder) or path.
-bool FindInstalledFace(const std::wstring& face, std::string* path, int* index) {
+bool FindFaceInList(HKEY root, const std::wstring& face, std::string* path, int* index) {
   HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Fonts", 0, KEY_READ,
-                    &key) != ERROR_SUCCESS)
+  if (RegOpenKeyExW(root, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Fonts", 0, KEY_READ, &key) !=
+      ERROR_SUCCESS)
     return false;
   bool found = false;
   for (DWORD i = 0; !found; ++i) {
@@ -135,6 +120,71 @@ bool FindInstalledFace(const std::wstring& face, std::string* path, int* index) 
   }
   RegCloseKey(key);
   return found;
+}
+
+// The machine's list, then the user's: Windows 10 and later install a user's own fonts there, each
+// value with the file's whole path.
+bool FindInstalledFace(const std::wstring& face, std::string* path, int* index) {
+  return FindFaceInList(HKEY_LOCAL_MACHINE, face, path, index) || FindFaceInList(HKEY_CURRENT_USER, face, path, index);
+}
+
+struct Candidate {
+  std::string path;
+  bool song;  // the Song face itself (SimSun, or AR PL UMing CN), not a stand-in
+};
+
+BOOL CALLBACK AddChineseFamily(const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPARAM families) {
+  // "@" names are the same faces turned for vertical writing.
+  if ((type & TRUETYPE_FONTTYPE) != 0 && font->lfFaceName[0] != L'@')
+    reinterpret_cast<std::vector<std::wstring>*>(families)->emplace_back(font->lfFaceName);
+  return TRUE;
+}
+
+// The installed families that say they cover simplified Chinese, in the system's order.
+std::vector<std::wstring> ChineseFamilies() {
+  std::vector<std::wstring> families;
+  HDC dc = CreateCompatibleDC(nullptr);
+  if (dc == nullptr) return families;
+  LOGFONTW wanted{};
+  wanted.lfCharSet = GB2312_CHARSET;
+  EnumFontFamiliesExW(dc, &wanted, AddChineseFamily, reinterpret_cast<LPARAM>(&families), 0);
+  DeleteDC(dc);
+  return families;
+}
+
+// Any installed face with the Chinese characters, a Song face first: for a Windows whose Chinese
+// faces are not the usual files (installed for one user, another vendor's), and for wine, which
+// lists the faces of the system it runs on.
+FontSource InstalledChineseSource() {
+  FontSource first;
+  for (const std::wstring& family : ChineseFamilies()) {
+    std::string path;
+    int index = 0;
+    if (!FindInstalledFace(family, &path, &index) || !HoldsChineseCharacters(path, index)) continue;
+    const bool song = IsSongFaceFile(path, index) || IsSongFaceName(GbkFromWide(family));
+    if (song) return FontSource{.path = path, .index = index, .song = true};
+    if (first.path.empty()) first = FontSource{.path = path, .index = index, .song = false};
+  }
+  return first;
+}
+
+// The Song face's source: SimSun, then the UMing file beside the program (the one this program
+// ships for such systems), then the Chinese faces Windows itself carries, then any installed face
+// with the Chinese characters.
+FontSource SongSource(const std::string& uming_beside_program) {
+  const std::string fonts = FontsFolder();
+  const Candidate candidates[] = {
+      {fonts + "simsun.ttc", true},
+      {uming_beside_program, IsSongFaceFile(uming_beside_program, 0)},
+      {fonts + "msyh.ttc", false},
+      {fonts + "msyh.ttf", false},
+      {fonts + "simhei.ttf", false},
+  };
+  for (const Candidate& c : candidates) {
+    if (c.path.empty() || !HoldsChineseCharacters(c.path, 0)) continue;
+    return FontSource{.path = c.path, .index = 0, .song = c.song};
+  }
+  return InstalledChineseSource();
 }
 
 bool MatchSong(FontSource* out) {
