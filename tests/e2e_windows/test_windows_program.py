@@ -145,7 +145,9 @@ class WindowsProgram(x_selections.SelectionTestCase):
                     # The first Enter moves on to the magnifier, the second clicks it.
                     app.key("Return", "Return")
                     expected += [[as_handed_over_by_wine(address)] for address in addresses(typed + pasted)]
-                    self.assertEqual(app.wait_for_calls(len(expected)), expected, f"page {page}")
+                    # Wine hands each address on in a process of its own, so the two of one search
+                    # may reach the opener in either order; the searches come one after another.
+                    self.assertCountEqual(app.wait_for_calls(len(expected)), expected, f"page {page}")
                 app.key("Escape")
                 self.assertEqual(app.end(), 0, "standard error: " + app.stderr_text)
 
