@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/controls/popup_menu.h"
 #include "desktop/drawing/canvas.h"
 #include "desktop/window/surface_geometry.h"
 #include "desktop/window/window.h"
@@ -270,6 +271,46 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PopupCase{"Hint", WS_POPUP | WS_BORDER, WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW},
                     PopupCase{"Menu", WS_POPUP, WS_EX_TOPMOST | WS_EX_TOOLWINDOW}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A menu takes the keys of the window it belongs to, so the window system makes it its active
+// window, though Windows never activates it. When the user turns to another program, Windows
+// takes the activation from the window the menu belongs to: the menu closes with nothing chosen,
+// as a menu does, and that window is inactive for the window system as it is for Windows.
+TEST_F(Win32BackendTest, AMenuClosesWhenTheProgramLosesTheActivation) {
+  FilledWindow* main = MakeMain(RGB(255, 255, 255));
+  HWND main_hwnd = Handle(main);
+  ASSERT_NE(main_hwnd, nullptr);
+  SetForegroundWindow(main_hwnd);
+  Pump();
+  ASSERT_EQ(GetActiveWindow(), main_hwnd);
+
+  int chosen = 0;
+  auto* menu = desktop::Window::CreateAs(
+      std::make_unique<desktop::PopupMenu>(std::vector<desktop::MenuItem>{{"&A", 1, true}}, &chosen), nullptr,
+      Rect::FromSize(300, 200, 80, 30), WS_POPUP, WS_EX_TOPMOST | WS_EX_TOOLWINDOW, "", 0);
+  ASSERT_NE(menu, nullptr);
+  menu->SetOwner(main);
+  menu->ShowWindow(SW_SHOW);
+  menu->SetFocus();
+  menu->SetCapture();
+  Pump();
+  HWND menu_hwnd = Handle(menu);
+  ASSERT_NE(menu_hwnd, nullptr);
+  ASSERT_EQ(WindowSystem::Get().ActiveWindow(), menu);
+  ASSERT_EQ(GetActiveWindow(), main_hwnd);
+
+  // Another program's window, as far as the backend can tell: not one of ours.
+  HWND other = CreateWindowExW(0, L"STATIC", L"another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 200, 100,
+                               nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(other, nullptr);
+  SetForegroundWindow(other);
+  Pump();
+  EXPECT_FALSE(IsWindow(menu_hwnd)) << "the menu is still shown";
+  EXPECT_EQ(chosen, 0);
+  EXPECT_EQ(WindowSystem::Get().ActiveWindow(), nullptr);
+  EXPECT_NE(GetActiveWindow(), main_hwnd);
+  DestroyWindow(other);
+}
 
 struct CloseCase {
   const char* name;

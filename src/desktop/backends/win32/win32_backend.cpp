@@ -4,6 +4,7 @@
 
 #include "desktop/drawing/canvas.h"
 #include "desktop/window/window.h"
+#include "desktop/window/window_system.h"
 
 // After our own headers: the desktop layer names the platform's constants itself (WS_CAPTION,
 // DT_LEFT, ...), and windows.h turns those names into macros of the same values.
@@ -430,6 +431,18 @@ std::intptr_t Win32Backend::HandleMessage(Window* top, void* handle, unsigned me
       Queue(event);
       return 0;
     case WM_ACTIVATE:
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        // A pop-up of ours that the window system made active (a menu takes the keys) is never
+        // active in Windows: when Windows takes the activation from the window it stands in
+        // for, the pop-up loses it first, and a menu closes as menus do.
+        Window* active = WindowSystem::Get().ActiveWindow();
+        if (active != nullptr && active != top && IsPopup(active)) {
+          InputEvent popup = event;
+          popup.window = active;
+          popup.type = InputEvent::Type::Deactivate;
+          Queue(popup);
+        }
+      }
       event.type = LOWORD(wparam) == WA_INACTIVE ? InputEvent::Type::Deactivate : InputEvent::Type::Activate;
       Queue(event);
       return 0;
