@@ -312,6 +312,46 @@ TEST_F(Win32BackendTest, AMenuClosesWhenTheProgramLosesTheActivation) {
   DestroyWindow(other);
 }
 
+struct KeyCharCase {
+  const char* name;
+  bool menu_open;
+  std::vector<std::string> typed;
+};
+
+class Win32KeyCharTest : public Win32BackendTest, public testing::WithParamInterface<KeyCharCase> {};
+
+// Windows makes a character of a key press (TranslateMessage) for the window that took the press.
+// A menu's letter chooses its item and closes the menu; the character of that press went with the
+// menu and is typed nowhere. Without a menu the same press types its character.
+TEST_P(Win32KeyCharTest, TheCharacterOfAKeyGoesOnlyWhereTheKeyWent) {
+  FilledWindow* main = MakeMain(RGB(255, 255, 255));
+  HWND main_hwnd = Handle(main);
+  ASSERT_NE(main_hwnd, nullptr);
+  SetForegroundWindow(main_hwnd);
+  Pump();
+  int chosen = 0;
+  if (GetParam().menu_open) {
+    auto* menu = desktop::Window::CreateAs(
+        std::make_unique<desktop::PopupMenu>(std::vector<desktop::MenuItem>{{"&A", 7, true}}, &chosen), nullptr,
+        Rect::FromSize(300, 200, 80, 30), WS_POPUP, WS_EX_TOPMOST | WS_EX_TOOLWINDOW, "", 0);
+    ASSERT_NE(menu, nullptr);
+    menu->SetOwner(main);
+    menu->ShowWindow(SW_SHOW);
+    menu->SetFocus();
+    Pump();
+    ASSERT_EQ(WindowSystem::Get().Focus(), menu);
+  }
+  // The A key as the keyboard sends it (scan code 0x1E); the character comes of its translation.
+  PostMessageW(main_hwnd, WM_KEYDOWN, 'A', MAKELPARAM(1, 0x1E));
+  Pump();
+  EXPECT_EQ(chosen, GetParam().menu_open ? 7 : 0);
+  EXPECT_EQ(main->chars, GetParam().typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Win32, Win32KeyCharTest,
+                         testing::Values(KeyCharCase{"MenuOpen", true, {}}, KeyCharCase{"NoMenu", false, {"a"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct CloseCase {
   const char* name;
   UINT message;

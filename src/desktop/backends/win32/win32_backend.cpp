@@ -503,6 +503,9 @@ std::intptr_t Win32Backend::HandleMessage(Window* top, void* handle, unsigned me
     case WM_KEYUP:
     case WM_SYSKEYUP: {
       const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+      // Windows makes the press's character (TranslateMessage) for the window the press went to.
+      key_focus_ = down ? WindowSystem::Get().Focus() : nullptr;
+      key_held_ = down;
       event.type = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
       event.key.vk = static_cast<int>(wparam);
       event.key.mods = CurrentModifiers();
@@ -550,9 +553,14 @@ std::intptr_t Win32Backend::HandleMessage(Window* top, void* handle, unsigned me
       Queue(event);
       return 0;
     case WM_IME_CHAR:
-      // An input method that sends its characters one by one: the same as typed ones.
+      // An input method that sends its characters one by one: the same as typed ones, for the
+      // focus as it is now.
+      key_held_ = false;
       return HandleMessage(top, hwnd, WM_CHAR, wparam, lparam);
     case WM_CHAR: {
+      // The press moved the focus on its way (a menu's letter chose its item and closed the menu):
+      // its character went with the window that took the press and is typed nowhere else.
+      if (key_held_ && WindowSystem::Get().Focus() != key_focus_) return 0;
       const auto unit = static_cast<wchar_t>(wparam);
       if (unit >= 0xD800 && unit <= 0xDBFF) {
         pending_high_surrogate_ = unit;

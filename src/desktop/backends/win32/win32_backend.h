@@ -64,6 +64,9 @@ class Win32Backend : public Backend {
   CursorShape cursor_ = CursorShape::Arrow;
   std::string primary_selection_;
   wchar_t pending_high_surrogate_ = 0;
+  // While a key is held: the window system's focus when it was pressed, whose characters they are.
+  bool key_held_ = false;
+  const Window* key_focus_ = nullptr;  // only compared, never used
   Window* text_input_window_ = nullptr;
   Rect caret_client_;  // the caret of the edit box with text input, in its window's client area
 };
