@@ -78,12 +78,15 @@ class WindowsMenu(x_selections.SelectionTestCase):
         out = self.server.run("xdotool", "search", "--onlyvisible", "--pid", str(app.process.pid), check=False)
         return [int(w) for w in out.split() if int(w) != app.window]
 
-    def open_menu(self, app, at=None):
-        """Right-clicks the keyword box (at a client point `at`, its centre by default) and waits for
-        the menu to be drawn; answers its X window."""
+    def open_menu(self, app, key=None):
+        """Right-clicks the keyword box in its centre (or presses `key` in it) and waits for the menu
+        to be drawn; answers its X window."""
         self.assertEqual(self.menu_windows(app), [], "a menu is open already")
-        x, y = at or x_session.CENTRES[BOX]
-        self.server.xdotool("mousemove", app.origin[0] + x, app.origin[1] + y, "click", "3")
+        if key:
+            app.key(key)
+        else:
+            x, y = x_session.CENTRES[BOX]
+            self.server.xdotool("mousemove", app.origin[0] + x, app.origin[1] + y, "click", "3")
         menu = x_session.wait_until(lambda: next(iter(self.menu_windows(app)), None))
         self.assertIsNotNone(menu, "no menu was shown")
         # Drawn once its frame's face shows in its bottom row.
@@ -228,6 +231,14 @@ class WindowsMenu(x_selections.SelectionTestCase):
             self.assertEqual(x_session.wait_until(lambda: self.xclip_out("clipboard")), "xyz".encode())
             return "xyz"  # copying leaves the text
 
+        def opened_by_shift_f10_and_select_all_by_arrow_up(app):
+            app.type("abc")
+            self.open_menu(app, key="shift+F10")
+            app.key("Up", "Return")  # up from nothing wraps round to the last item
+            self.wait_closed(app)
+            app.type("x")  # in place of the selected text
+            return "x"
+
         def select_all_and_delete_by_mouse(app):
             app.type("abc")
             self.choose_by_mouse(app, "全选")
@@ -243,7 +254,8 @@ class WindowsMenu(x_selections.SelectionTestCase):
             return "abc"
 
         for case in (paste_by_mouse, select_all_and_cut_by_mnemonics, select_all_by_mouse_and_copy_by_arrows,
-                     select_all_and_delete_by_mouse, undo_by_mnemonic):
+                     opened_by_shift_f10_and_select_all_by_arrow_up, select_all_and_delete_by_mouse,
+                     undo_by_mnemonic):
             with self.subTest(case=case.__name__):
                 app = self.start_program()
                 keywords = case(app)
