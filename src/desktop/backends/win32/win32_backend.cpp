@@ -432,9 +432,9 @@ std::intptr_t Win32Backend::HandleMessage(Window* top, void* handle, unsigned me
       return 0;
     case WM_ACTIVATE:
       if (LOWORD(wparam) == WA_INACTIVE) {
-        // A pop-up of ours that the window system made active (a menu takes the keys) is never
-        // active in Windows: when Windows takes the activation from the window it stands in
-        // for, the pop-up loses it first, and a menu closes as menus do.
+        // A pop-up of ours that the window system made active (a menu, to take the keys) is
+        // never active in Windows, which deactivates the window the menu was opened over: the
+        // pop-up loses the activation first, and a menu closes as menus do.
         Window* active = WindowSystem::Get().ActiveWindow();
         if (active != nullptr && active != top && IsPopup(active)) {
           InputEvent popup = event;
