@@ -272,11 +272,21 @@ INSTANTIATE_TEST_SUITE_P(
                     PopupCase{"Menu", WS_POPUP, WS_EX_TOPMOST | WS_EX_TOOLWINDOW}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What ends a menu that Windows tells the window the menu was opened over, not the menu.
+struct MenuEndCase {
+  const char* name;
+  HWND (*act)(HWND main);  // answers a window of its own to destroy afterwards, or null
+  bool main_stays_active;
+};
+
+class Win32MenuEndTest : public Win32BackendTest, public testing::WithParamInterface<MenuEndCase> {};
+
 // A menu takes the keys of the window it belongs to, so the window system makes it its active
-// window, though Windows never activates it. When the user turns to another program, Windows
-// takes the activation from the window the menu belongs to: the menu closes with nothing chosen,
-// as a menu does, and that window is inactive for the window system as it is for Windows.
-TEST_F(Win32BackendTest, AMenuClosesWhenTheProgramLosesTheActivation) {
+// window, though Windows never activates it. When Windows takes the activation from the window
+// the menu belongs to (the user turns to another program), or the user presses on that window's
+// frame, the menu closes with nothing chosen, as a menu does; the window system's activation then
+// agrees with Windows'.
+TEST_P(Win32MenuEndTest, TheMenuClosesWithNothingChosen) {
   FilledWindow* main = MakeMain(RGB(255, 255, 255));
   HWND main_hwnd = Handle(main);
   ASSERT_NE(main_hwnd, nullptr);
@@ -299,18 +309,41 @@ TEST_F(Win32BackendTest, AMenuClosesWhenTheProgramLosesTheActivation) {
   ASSERT_EQ(WindowSystem::Get().ActiveWindow(), menu);
   ASSERT_EQ(GetActiveWindow(), main_hwnd);
 
-  // Another program's window, as far as the backend can tell: not one of ours.
-  HWND other = CreateWindowExW(0, L"STATIC", L"another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 200, 100,
-                               nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-  ASSERT_NE(other, nullptr);
-  SetForegroundWindow(other);
+  HWND made = GetParam().act(main_hwnd);
   Pump();
   EXPECT_FALSE(IsWindow(menu_hwnd)) << "the menu is still shown";
   EXPECT_EQ(chosen, 0);
-  EXPECT_EQ(WindowSystem::Get().ActiveWindow(), nullptr);
-  EXPECT_NE(GetActiveWindow(), main_hwnd);
-  DestroyWindow(other);
+  EXPECT_EQ(GetActiveWindow() == main_hwnd, GetParam().main_stays_active);
+  EXPECT_EQ(WindowSystem::Get().ActiveWindow(), GetParam().main_stays_active ? main : nullptr);
+  if (made != nullptr) DestroyWindow(made);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Win32, Win32MenuEndTest,
+    testing::Values(
+        // Another program's window, as far as the backend can tell: not one of ours.
+        MenuEndCase{"AnotherProgramActivated",
+                    [](HWND) {
+                      HWND other = CreateWindowExW(0, L"STATIC", L"another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                                   50, 50, 200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+                      SetForegroundWindow(other);
+                      return other;
+                    },
+                    false},
+        // Presses whose own handling by Windows does nothing, so that the test sees only ours.
+        MenuEndCase{"LeftPressOnTheBorder",
+                    [](HWND main) {
+                      PostMessageW(main, WM_NCLBUTTONDOWN, HTBORDER, MAKELPARAM(101, 81));
+                      return HWND{};
+                    },
+                    true},
+        MenuEndCase{"MiddlePressOnTheTitleBar",
+                    [](HWND main) {
+                      PostMessageW(main, WM_NCMBUTTONDOWN, HTCAPTION, MAKELPARAM(300, 90));
+                      return HWND{};
+                    },
+                    true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct KeyCharCase {
   const char* name;

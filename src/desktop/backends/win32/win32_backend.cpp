@@ -402,6 +402,17 @@ void Win32Backend::StopTextInput() {
   text_input_window_ = nullptr;
 }
 
+void Win32Backend::DeactivatePopupOver(Window* top) {
+  // A pop-up of ours that the window system made active (a menu, to take the keys) is never
+  // active in Windows: what Windows does to the window under it, the pop-up has to be told of.
+  Window* active = WindowSystem::Get().ActiveWindow();
+  if (active == nullptr || active == top || !IsPopup(active)) return;
+  InputEvent event;
+  event.type = InputEvent::Type::Deactivate;
+  event.window = active;
+  Queue(event);
+}
+
 std::intptr_t Win32Backend::HandleMessage(Window* top, void* handle, unsigned message, std::uintptr_t wparam,
                                           std::intptr_t lparam) {
   HWND hwnd = static_cast<HWND>(handle);
@@ -431,18 +442,8 @@ std::intptr_t Win32Backend::HandleMessage(Window* top, void* handle, unsigned me
       Queue(event);
       return 0;
     case WM_ACTIVATE:
-      if (LOWORD(wparam) == WA_INACTIVE) {
-        // A pop-up of ours that the window system made active (a menu, to take the keys) is
-        // never active in Windows, which deactivates the window the menu was opened over: the
-        // pop-up loses the activation first, and a menu closes as menus do.
-        Window* active = WindowSystem::Get().ActiveWindow();
-        if (active != nullptr && active != top && IsPopup(active)) {
-          InputEvent popup = event;
-          popup.window = active;
-          popup.type = InputEvent::Type::Deactivate;
-          Queue(popup);
-        }
-      }
+      // Windows deactivates the window a menu was opened over: the menu loses the activation first.
+      if (LOWORD(wparam) == WA_INACTIVE) DeactivatePopupOver(top);
       event.type = LOWORD(wparam) == WA_INACTIVE ? InputEvent::Type::Deactivate : InputEvent::Type::Activate;
       Queue(event);
       return 0;
@@ -454,6 +455,13 @@ std::intptr_t Win32Backend::HandleMessage(Window* top, void* handle, unsigned me
       Queue(event);
       return 0;
     }
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+      // A press on the frame (title bar, its buttons, the border) is Windows' own and never comes
+      // to the window system; an open menu closes on it as on any press outside the menu.
+      DeactivatePopupOver(top);
+      break;
     case WM_SETCURSOR:
       if (LOWORD(lparam) == HTCLIENT) {
         ::SetCursor(CursorOf(cursor_));

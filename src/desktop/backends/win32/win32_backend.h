@@ -55,6 +55,9 @@ class Win32Backend : public Backend {
   Surface* Find(const Window* top) const;
   void Queue(const InputEvent& event) { queue_.push_back(event); }
   void PumpMessages();
+  // Takes the activation from the window system's active window when that is a pop-up of ours
+  // (which Windows never activates) and Windows deactivated `top` or had a press on its frame.
+  void DeactivatePopupOver(Window* top);
 
   std::map<const Window*, std::unique_ptr<Surface>> surfaces_;
   std::deque<InputEvent> queue_;
