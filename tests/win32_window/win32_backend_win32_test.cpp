@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/controls/popup_menu.h"
 #include "desktop/drawing/canvas.h"
 #include "desktop/window/surface_geometry.h"
 #include "desktop/window/window.h"
@@ -294,6 +295,119 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PopupCase{"Hint", WS_POPUP | WS_BORDER, WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW},
                     PopupCase{"Menu", WS_POPUP, WS_EX_TOPMOST | WS_EX_TOOLWINDOW}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What ends a menu that Windows tells the window the menu was opened over, not the menu.
+struct MenuEndCase {
+  const char* name;
+  HWND (*act)(HWND main);  // answers a window of its own to destroy afterwards, or null
+  bool main_stays_active;
+};
+
+class Win32MenuEndTest : public Win32BackendTest, public testing::WithParamInterface<MenuEndCase> {};
+
+// A menu takes the keys of the window it belongs to, so the window system makes it its active
+// window, though Windows never activates it. When Windows takes the activation from the window
+// the menu belongs to (the user turns to another program), or the user presses on that window's
+// frame, the menu closes with nothing chosen, as a menu does; the window system's activation then
+// agrees with Windows'.
+TEST_P(Win32MenuEndTest, TheMenuClosesWithNothingChosen) {
+  FilledWindow* main = MakeMain(RGB(255, 255, 255));
+  HWND main_hwnd = Handle(main);
+  ASSERT_NE(main_hwnd, nullptr);
+  SetForegroundWindow(main_hwnd);
+  Pump();
+  ASSERT_EQ(GetActiveWindow(), main_hwnd);
+
+  int chosen = 0;
+  auto* menu = desktop::Window::CreateAs(
+      std::make_unique<desktop::PopupMenu>(std::vector<desktop::MenuItem>{{"&A", 1, true}}, &chosen), nullptr,
+      Rect::FromSize(300, 200, 80, 30), WS_POPUP, WS_EX_TOPMOST | WS_EX_TOOLWINDOW, "", 0);
+  ASSERT_NE(menu, nullptr);
+  menu->SetOwner(main);
+  menu->ShowWindow(SW_SHOW);
+  menu->SetFocus();
+  menu->SetCapture();
+  Pump();
+  HWND menu_hwnd = Handle(menu);
+  ASSERT_NE(menu_hwnd, nullptr);
+  ASSERT_EQ(WindowSystem::Get().ActiveWindow(), menu);
+  ASSERT_EQ(GetActiveWindow(), main_hwnd);
+
+  HWND made = GetParam().act(main_hwnd);
+  Pump();
+  EXPECT_FALSE(IsWindow(menu_hwnd)) << "the menu is still shown";
+  EXPECT_EQ(chosen, 0);
+  EXPECT_EQ(GetActiveWindow() == main_hwnd, GetParam().main_stays_active);
+  EXPECT_EQ(WindowSystem::Get().ActiveWindow(), GetParam().main_stays_active ? main : nullptr);
+  if (made != nullptr) DestroyWindow(made);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Win32, Win32MenuEndTest,
+    testing::Values(
+        // Another program's window, as far as the backend can tell: not one of ours.
+        MenuEndCase{"AnotherProgramActivated",
+                    [](HWND) {
+                      HWND other = CreateWindowExW(0, L"STATIC", L"another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                                   50, 50, 200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+                      SetForegroundWindow(other);
+                      return other;
+                    },
+                    false},
+        // Presses whose own handling by Windows does nothing, so that the test sees only ours.
+        MenuEndCase{"LeftPressOnTheBorder",
+                    [](HWND main) {
+                      PostMessageW(main, WM_NCLBUTTONDOWN, HTBORDER, MAKELPARAM(101, 81));
+                      return HWND{};
+                    },
+                    true},
+        MenuEndCase{"MiddlePressOnTheTitleBar",
+                    [](HWND main) {
+                      PostMessageW(main, WM_NCMBUTTONDOWN, HTCAPTION, MAKELPARAM(300, 90));
+                      return HWND{};
+                    },
+                    true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct KeyCharCase {
+  const char* name;
+  bool menu_open;
+  std::vector<std::string> typed;
+};
+
+class Win32KeyCharTest : public Win32BackendTest, public testing::WithParamInterface<KeyCharCase> {};
+
+// Windows makes a character of a key press (TranslateMessage) for the window that took the press.
+// A menu's letter chooses its item and closes the menu; the character of that press went with the
+// menu and is typed nowhere. Without a menu the same press types its character.
+TEST_P(Win32KeyCharTest, TheCharacterOfAKeyGoesOnlyWhereTheKeyWent) {
+  FilledWindow* main = MakeMain(RGB(255, 255, 255));
+  HWND main_hwnd = Handle(main);
+  ASSERT_NE(main_hwnd, nullptr);
+  SetForegroundWindow(main_hwnd);
+  Pump();
+  int chosen = 0;
+  if (GetParam().menu_open) {
+    auto* menu = desktop::Window::CreateAs(
+        std::make_unique<desktop::PopupMenu>(std::vector<desktop::MenuItem>{{"&A", 7, true}}, &chosen), nullptr,
+        Rect::FromSize(300, 200, 80, 30), WS_POPUP, WS_EX_TOPMOST | WS_EX_TOOLWINDOW, "", 0);
+    ASSERT_NE(menu, nullptr);
+    menu->SetOwner(main);
+    menu->ShowWindow(SW_SHOW);
+    menu->SetFocus();
+    Pump();
+    ASSERT_EQ(WindowSystem::Get().Focus(), menu);
+  }
+  // The A key as the keyboard sends it (scan code 0x1E); the character comes of its translation.
+  PostMessageW(main_hwnd, WM_KEYDOWN, 'A', MAKELPARAM(1, 0x1E));
+  Pump();
+  EXPECT_EQ(chosen, GetParam().menu_open ? 7 : 0);
+  EXPECT_EQ(main->chars, GetParam().typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Win32, Win32KeyCharTest,
+                         testing::Values(KeyCharCase{"MenuOpen", true, {}}, KeyCharCase{"NoMenu", false, {"a"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct CloseCase {
   const char* name;

@@ -4,6 +4,7 @@
 
 #include "desktop/drawing/canvas.h"
 #include "desktop/window/window.h"
+#include "desktop/window/window_system.h"
 
 // After our own headers: the desktop layer names the platform's constants itself (WS_CAPTION,
 // DT_LEFT, ...), and windows.h turns those names into macros of the same values.
@@ -403,6 +404,17 @@ void Win32Backend::StopTextInput() {
   text_input_window_ = nullptr;
 }
 
+void Win32Backend::DeactivatePopupOver(Window* top) {
+  // A pop-up of ours that the window system made active (a menu, to take the keys) is never
+  // active in Windows: what Windows does to the window under it, the pop-up has to be told of.
+  Window* active = WindowSystem::Get().ActiveWindow();
+  if (active == nullptr || active == top || !IsPopup(active)) return;
+  InputEvent event;
+  event.type = InputEvent::Type::Deactivate;
+  event.window = active;
+  Queue(event);
+}
+
 std::intptr_t Win32Backend::HandleMessage(Window* top, void* handle, unsigned message, std::uintptr_t wparam,
                                           std::intptr_t lparam) {
   HWND hwnd = static_cast<HWND>(handle);
@@ -432,6 +444,8 @@ std::intptr_t Win32Backend::HandleMessage(Window* top, void* handle, unsigned me
       Queue(event);
       return 0;
     case WM_ACTIVATE:
+      // Windows deactivates the window a menu was opened over: the menu loses the activation first.
+      if (LOWORD(wparam) == WA_INACTIVE) DeactivatePopupOver(top);
       event.type = LOWORD(wparam) == WA_INACTIVE ? InputEvent::Type::Deactivate : InputEvent::Type::Activate;
       Queue(event);
       return 0;
@@ -443,6 +457,13 @@ std::intptr_t Win32Backend::HandleMessage(Window* top, void* handle, unsigned me
       Queue(event);
       return 0;
     }
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+      // A press on the frame (title bar, its buttons, the border) is Windows' own and never comes
+      // to the window system; an open menu closes on it as on any press outside the menu.
+      DeactivatePopupOver(top);
+      break;
     case WM_SETCURSOR:
       if (LOWORD(lparam) == HTCLIENT) {
         ::SetCursor(CursorOf(cursor_));
@@ -509,6 +530,9 @@ std::intptr_t Win32Backend::HandleMessage(Window* top, void* handle, unsigned me
     case WM_KEYUP:
     case WM_SYSKEYUP: {
       const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+      // Windows makes the press's character (TranslateMessage) for the window the press went to.
+      key_focus_ = down ? WindowSystem::Get().Focus() : nullptr;
+      key_held_ = down;
       event.type = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
       event.key.vk = static_cast<int>(wparam);
       event.key.mods = CurrentModifiers();
@@ -556,9 +580,14 @@ std::intptr_t Win32Backend::HandleMessage(Window* top, void* handle, unsigned me
       Queue(event);
       return 0;
     case WM_IME_CHAR:
-      // An input method that sends its characters one by one: the same as typed ones.
+      // An input method that sends its characters one by one: the same as typed ones, for the
+      // focus as it is now.
+      key_held_ = false;
       return HandleMessage(top, hwnd, WM_CHAR, wparam, lparam);
     case WM_CHAR: {
+      // The press moved the focus on its way (a menu's letter chose its item and closed the menu):
+      // its character went with the window that took the press and is typed nowhere else.
+      if (key_held_ && WindowSystem::Get().Focus() != key_focus_) return 0;
       const auto unit = static_cast<wchar_t>(wparam);
       if (unit >= 0xD800 && unit <= 0xDBFF) {
         pending_high_surrogate_ = unit;

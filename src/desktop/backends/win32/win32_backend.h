@@ -55,6 +55,9 @@ class Win32Backend : public Backend {
   Surface* Find(const Window* top) const;
   void Queue(const InputEvent& event) { queue_.push_back(event); }
   void PumpMessages();
+  // Takes the activation from the window system's active window when that is a pop-up of ours
+  // (which Windows never activates) and Windows deactivated `top` or had a press on its frame.
+  void DeactivatePopupOver(Window* top);
 
   std::map<const Window*, std::unique_ptr<Surface>> surfaces_;
   std::deque<InputEvent> queue_;
@@ -64,6 +67,9 @@ class Win32Backend : public Backend {
   CursorShape cursor_ = CursorShape::Arrow;
   std::string primary_selection_;
   wchar_t pending_high_surrogate_ = 0;
+  // While a key is held: the window system's focus when it was pressed, whose characters they are.
+  bool key_held_ = false;
+  const Window* key_focus_ = nullptr;  // only compared, never used
   Window* text_input_window_ = nullptr;
   Rect caret_client_;  // the caret of the edit box with text input, in its window's client area
 };
