@@ -17,7 +17,7 @@ static int Record(const wchar_t* folder) {
     return 2;
   }
   FILETIME now;
-  GetSystemTimePreciseAsFileTime(&now);
+  GetSystemTimeAsFileTime(&now);
   unsigned long long since_1601 = ((unsigned long long)now.dwHighDateTime << 32) | now.dwLowDateTime;
   wchar_t part[MAX_PATH];
   wchar_t done[MAX_PATH];
