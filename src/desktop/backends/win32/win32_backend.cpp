@@ -426,7 +426,7 @@ void Win32Backend::StartTextInput(const Rect& caret_screen) {
   POINT bottom{caret_screen.left * scale_, caret_screen.bottom * scale_};
   ScreenToClient(s->hwnd, &caret);
   ScreenToClient(s->hwnd, &bottom);
-  caret_client_ = Rect{caret.x, caret.y, bottom.x, bottom.y};
+  caret_client_ = Rect{caret.x, caret.y, bottom.x, bottom.y};  // in screen pixels, as Windows takes it
   if (HIMC context = ImmGetContext(s->hwnd)) {
     PlaceInputMethodWindows(context, caret_client_);
     ImmReleaseContext(s->hwnd, context);

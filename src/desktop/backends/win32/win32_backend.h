@@ -64,17 +64,17 @@ class Win32Backend : public Backend {
   void Queue(const InputEvent& event) { queue_.push_back(event); }
   void PumpMessages();
 
-  int scale_ = 1;
   std::map<const Window*, std::unique_ptr<Surface>> surfaces_;
   std::deque<InputEvent> queue_;
   void* wake_event_ = nullptr;
   void* icon_big_ = nullptr;
   void* icon_small_ = nullptr;
+  int scale_ = 1;
   CursorShape cursor_ = CursorShape::Arrow;
   std::string primary_selection_;
   wchar_t pending_high_surrogate_ = 0;
   Window* text_input_window_ = nullptr;
-  Rect caret_client_;  // the caret of the edit box with text input, in its window's client area (screen pixels)
+  Rect caret_client_;  // the caret of the edit box with text input, in its window's client area
 };
 
 }  // namespace desktop
