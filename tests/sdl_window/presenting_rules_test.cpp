@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "desktop/backends/pixel_layers.h"
 #include "desktop/backends/sdl/desktop_scale.h"
 #include "desktop/backends/sdl/inside_placement.h"
-#include "desktop/backends/sdl/pixel_layers.h"
 
 namespace sdl_test {
 namespace {

@@ -6,12 +6,11 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "desktop/backends/pixel_scale.h"
+
 namespace desktop {
 
 namespace {
-
-constexpr int kBaseDpi = 96;
-constexpr int kMostScale = 8;  // more than any screen asks; a silly value cannot make a huge window
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -34,7 +33,7 @@ int ScaleFromXResources(std::string_view resources) {
     double dpi = 0;
     const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), dpi);
     if (ec != std::errc{} || ptr != value.data() + value.size() || !(dpi > 0)) continue;
-    scale = dpi >= kBaseDpi * kMostScale ? kMostScale : std::max(1, static_cast<int>(dpi / kBaseDpi));
+    scale = WholeScaleFromDpi(dpi);
   }
   return scale;
 }

@@ -1,7 +1,5 @@
 #pragma once
-// The whole-number scale the desktop asks windows to be drawn at. A scale of 2 doubles every
-// pixel; a desktop asking for less than 2 (96 dpi, or 1.5 x) gets the window at its own size,
-// since a fractional scale cannot keep the classic look's one-pixel lines crisp.
+// The whole-number scale an X11 desktop asks windows to be drawn at (desktop/backends/pixel_scale.h).
 #include <string_view>
 
 namespace desktop {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "desktop/backends/sdl/pixel_layers.h"
+#include "desktop/backends/pixel_layers.h"
 
 namespace desktop {
 

@@ -2,6 +2,7 @@
 // loop; the wait ends at the next input or when the caller's next timer is due.
 #include <SDL2/SDL.h>
 
+#include "desktop/backends/pixel_scale.h"
 #include "desktop/backends/sdl/end_requests.h"
 #include "desktop/backends/sdl/sdl_backend.h"
 #include "desktop/backends/sdl/x11_connection.h"
@@ -16,9 +17,6 @@ namespace desktop {
 namespace {
 
 constexpr int kWheelDelta = 120;  // one notch, as the platform counts it
-
-// A screen pixel's place in the program's pixels, `scale` screen pixels to one.
-int Unscale(int v, int scale) { return v >= 0 ? v / scale : -((-v + scale - 1) / scale); }
 
 std::optional<MouseButton> ButtonOf(Uint8 sdl_button) {
   switch (sdl_button) {

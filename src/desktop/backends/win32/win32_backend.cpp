@@ -1,7 +1,10 @@
 #include "desktop/backends/win32/win32_backend.h"
 
 #include <string_view>
+#include <vector>
 
+#include "desktop/backends/pixel_layers.h"
+#include "desktop/backends/pixel_scale.h"
 #include "desktop/drawing/canvas.h"
 #include "desktop/window/window.h"
 #include "desktop/window/window_system.h"
@@ -52,11 +55,16 @@ DWORD FrameExStyle(std::uint32_t style, std::uint32_t ex_style) {
 
 bool IsPopup(const Window* top) { return !HasCaption(top->Style()); }
 
-// The Windows window covers exactly our window's rectangle on the screen: its client area is
-// then the surface (Win32Backend::ManagedFrameInside).
-RECT OuterRect(const Window* top) {
-  const Rect place = top->WindowRect();
-  return RECT{place.left, place.top, place.right, place.bottom};
+// The Windows window's client area shows the surface, each pixel of ours `scale` screen pixels
+// across and down; Windows' frame lies around it. At scale 1 the Windows window covers exactly
+// our window's rectangle on the screen (Win32Backend::ManagedFrameInside); at a greater scale
+// Windows' frame lines are not that many times as thick, so it may be a little smaller.
+RECT OuterRect(const Window* top, int scale) {
+  const Rect surface = Backend::SurfaceRect(top);
+  const Point at = top->WindowRect().TopLeft() + surface.TopLeft();
+  RECT outer{at.x * scale, at.y * scale, (at.x + surface.Width()) * scale, (at.y + surface.Height()) * scale};
+  AdjustWindowRectEx(&outer, FrameStyle(top->Style()), FALSE, FrameExStyle(top->Style(), top->ExStyle()));
+  return outer;
 }
 
 // One of the input method's strings (GCS_COMPSTR, GCS_RESULTSTR), empty when it has none.
@@ -77,7 +85,8 @@ int CharactersIn(std::wstring_view text, size_t units) {
   return characters;
 }
 
-// The input method's composition and candidate windows at the caret (client coordinates).
+// The input method's composition and candidate windows at the caret (client coordinates, screen
+// pixels).
 void PlaceInputMethodWindows(HIMC context, const Rect& caret_client) {
   COMPOSITIONFORM composition = {};
   composition.dwStyle = CFS_POINT;
@@ -98,8 +107,13 @@ Modifiers CurrentModifiers() {
   return m;
 }
 
-Point PointOf(LPARAM lparam) {
+POINT PointOf(LPARAM lparam) {
   return {static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
+}
+
+// A point in screen pixels (of the screen, or of a client area) in our pixels.
+Point OurPoint(POINT screen_pixels, int scale) {
+  return {Unscale(screen_pixels.x, scale), Unscale(screen_pixels.y, scale)};
 }
 
 LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -174,10 +188,13 @@ HICON IconFromBitmap(const Bitmap& picture) {
 struct Win32Backend::Surface {
   HWND hwnd = nullptr;
   HDC memory = nullptr;
-  HBITMAP dib = nullptr;
+  HBITMAP dib = nullptr;  // the client area's screen pixels
   HGDIOBJ old_bitmap = nullptr;
   Pixel* bits = nullptr;
-  int width = 0;
+  // At a scale above 1 our canvas draws into these, and each change is copied into the section
+  // with every pixel made a square when it is presented; at scale 1 it draws into the section.
+  std::vector<Pixel> pixels;
+  int width = 0;  // of the surface, in our pixels
   int height = 0;
   HICON icon = nullptr;
   // Windows tells of the pointer leaving only when asked to, once per stay of the pointer.
@@ -194,7 +211,14 @@ struct Win32Backend::Surface {
   }
 };
 
-Win32Backend::Win32Backend() { wake_event_ = CreateEventW(nullptr, FALSE, FALSE, nullptr); }
+Win32Backend::Win32Backend() {
+  wake_event_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  // The screen's dpi as Windows tells it to a program aware of the system's dpi (to any other it
+  // says 96, and stretches its windows itself).
+  HDC screen = GetDC(nullptr);
+  scale_ = WholeScaleFromDpi(GetDeviceCaps(screen, LOGPIXELSX));
+  ReleaseDC(nullptr, screen);
+}
 
 Win32Backend::~Win32Backend() {
   surfaces_.clear();
@@ -202,13 +226,18 @@ Win32Backend::~Win32Backend() {
 }
 
 Rect Win32Backend::ManagedFrameInside(const Rect& whole, std::uint32_t style, std::uint32_t ex_style) {
-  // What Windows' own frame takes with the system's metrics; the client edge is counted apart.
+  // What Windows' own frame takes with the system's metrics, in screen pixels; the client edge is
+  // counted apart.
   RECT frame{0, 0, 0, 0};
   AdjustWindowRectEx(&frame, FrameStyle(style), FALSE, FrameExStyle(style, ex_style) & ~DWORD{WS_EX_CLIENTEDGE});
-  return {whole.left - frame.left, whole.top - frame.top, whole.right - frame.right, whole.bottom - frame.bottom};
+  return {whole.left - frame.left / scale_, whole.top - frame.top / scale_, whole.right - frame.right / scale_,
+          whole.bottom - frame.bottom / scale_};
 }
 
-Size Win32Backend::ScreenSize() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+Size Win32Backend::ScreenSize() {
+  return {GetSystemMetrics(SM_CXSCREEN) / scale_, GetSystemMetrics(SM_CYSCREEN) / scale_};
+}
+
 
 std::uint64_t Win32Backend::NowMs() { return GetTickCount64(); }
 
@@ -258,10 +287,11 @@ void Win32Backend::CreateSurface(Window* top) {
   const Rect rect = SurfaceRect(top);
   surface->width = rect.Width();
   surface->height = rect.Height();
+  if (scale_ > 1) surface->pixels.assign(static_cast<size_t>(surface->width) * surface->height, Pixel{0});
   BITMAPINFO info = {};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = surface->width;
-  info.bmiHeader.biHeight = -surface->height;  // top-down, as our canvas is
+  info.bmiHeader.biWidth = surface->width * scale_;
+  info.bmiHeader.biHeight = -surface->height * scale_;  // top-down, as our canvas is
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
@@ -270,7 +300,7 @@ void Win32Backend::CreateSurface(Window* top) {
   surface->bits = static_cast<Pixel*>(bits);
   surface->memory = CreateCompatibleDC(nullptr);
   surface->old_bitmap = SelectObject(surface->memory, surface->dib);
-  const RECT outer = OuterRect(top);
+  const RECT outer = OuterRect(top, scale_);
   surface->hwnd = CreateWindowExW(FrameExStyle(top->Style(), top->ExStyle()), kClassName, L"",
                                   FrameStyle(top->Style()), outer.left, outer.top,
                                   outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
@@ -298,7 +328,7 @@ void Win32Backend::ShowSurface(Window* top, bool show, bool activate) {
 void Win32Backend::MoveSurface(Window* top) {
   Surface* s = Find(top);
   if (s == nullptr || s->hwnd == nullptr) return;
-  const RECT outer = OuterRect(top);
+  const RECT outer = OuterRect(top, scale_);
   SetWindowPos(s->hwnd, nullptr, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -327,6 +357,7 @@ void Win32Backend::SetIcon(Window* top, const Bitmap& icon) {
 Canvas Win32Backend::SurfaceCanvas(Window* top) {
   Surface* s = Find(top);
   if (s == nullptr || s->bits == nullptr) return Canvas(nullptr, 0, 0, 0);
+  if (!s->pixels.empty()) return Canvas(s->pixels.data(), s->width, s->height, s->width);
   GdiFlush();  // GDI may still be reading the section
   return Canvas(s->bits, s->width, s->height, s->width);
 }
@@ -334,8 +365,13 @@ Canvas Win32Backend::SurfaceCanvas(Window* top) {
 void Win32Backend::Present(Window* top, const Region& changed) {
   Surface* s = Find(top);
   if (s == nullptr || s->hwnd == nullptr) return;
+  if (!s->pixels.empty()) GdiFlush();  // GDI may still be reading the section
   for (const Rect& r : changed.Rects()) {
-    const RECT rect{r.left, r.top, r.right, r.bottom};
+    if (!s->pixels.empty()) {
+      DrawLayers({PixelLayer{s->pixels.data(), s->width, s->height, {0, 0}}}, r, scale_, s->bits,
+                 s->width * scale_);
+    }
+    const RECT rect{r.left * scale_, r.top * scale_, r.right * scale_, r.bottom * scale_};
     InvalidateRect(s->hwnd, &rect, FALSE);
   }
   UpdateWindow(s->hwnd);
@@ -380,7 +416,7 @@ void Win32Backend::StartTextInput(const Rect& caret_screen) {
   // The input method follows the focus: the window that shows the edit box gets its context back,
   // and the candidate window opens at the caret.
   Window* top = nullptr;
-  POINT caret{caret_screen.left, caret_screen.top};
+  POINT caret{caret_screen.left * scale_, caret_screen.top * scale_};
   for (const auto& [window, surface] : surfaces_) {
     if (surface->hwnd != nullptr && GetForegroundWindow() == surface->hwnd) top = const_cast<Window*>(window);
   }
@@ -388,10 +424,10 @@ void Win32Backend::StartTextInput(const Rect& caret_screen) {
   if (s == nullptr) return;
   text_input_window_ = top;
   ImmAssociateContextEx(s->hwnd, nullptr, IACE_DEFAULT);
-  POINT bottom{caret_screen.left, caret_screen.bottom};
+  POINT bottom{caret_screen.left * scale_, caret_screen.bottom * scale_};
   ScreenToClient(s->hwnd, &caret);
   ScreenToClient(s->hwnd, &bottom);
-  caret_client_ = Rect{caret.x, caret.y, bottom.x, bottom.y};
+  caret_client_ = Rect{caret.x, caret.y, bottom.x, bottom.y};  // in screen pixels, as Windows takes it
   if (HIMC context = ImmGetContext(s->hwnd)) {
     PlaceInputMethodWindows(context, caret_client_);
     ImmReleaseContext(s->hwnd, context);
@@ -453,7 +489,7 @@ std::intptr_t Win32Backend::HandleMessage(Window* top, void* handle, unsigned me
       POINT origin{0, 0};
       ClientToScreen(hwnd, &origin);
       event.type = InputEvent::Type::Moved;
-      event.pos = {origin.x, origin.y};
+      event.pos = OurPoint(origin, scale_);
       Queue(event);
       return 0;
     }
@@ -476,7 +512,7 @@ std::intptr_t Win32Backend::HandleMessage(Window* top, void* handle, unsigned me
         s->leave_asked = TrackMouseEvent(&track) != FALSE;
       }
       event.type = InputEvent::Type::MouseMove;
-      event.pos = PointOf(lparam);
+      event.pos = OurPoint(PointOf(lparam), scale_);
       event.key.mods = CurrentModifiers();
       Queue(event);
       return 0;
@@ -488,7 +524,7 @@ std::intptr_t Win32Backend::HandleMessage(Window* top, void* handle, unsigned me
       if (!GetCursorPos(&p)) return 0;
       ScreenToClient(hwnd, &p);
       event.type = InputEvent::Type::MouseMove;
-      event.pos = {p.x, p.y};
+      event.pos = OurPoint(p, scale_);
       event.key.mods = CurrentModifiers();
       Queue(event);
       return 0;
@@ -504,7 +540,7 @@ std::intptr_t Win32Backend::HandleMessage(Window* top, void* handle, unsigned me
       event.button = (message == WM_RBUTTONDOWN || message == WM_RBUTTONUP)   ? MouseButton::Right
                      : (message == WM_MBUTTONDOWN || message == WM_MBUTTONUP) ? MouseButton::Middle
                                                                               : MouseButton::Left;
-      event.pos = PointOf(lparam);
+      event.pos = OurPoint(PointOf(lparam), scale_);
       event.key.mods = CurrentModifiers();
       // Presses keep the pointer, so that a drag that leaves the window still ends in it.
       if (down) {
@@ -519,7 +555,7 @@ std::intptr_t Win32Backend::HandleMessage(Window* top, void* handle, unsigned me
       POINT p{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
       ScreenToClient(hwnd, &p);
       event.type = InputEvent::Type::MouseWheel;
-      event.pos = {p.x, p.y};
+      event.pos = OurPoint(p, scale_);
       event.wheel = GET_WHEEL_DELTA_WPARAM(wparam) / WHEEL_DELTA;
       event.key.mods = CurrentModifiers();
       Queue(event);

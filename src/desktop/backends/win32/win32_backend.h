@@ -3,6 +3,11 @@
 // is its surface, drawn by our canvas into a DIB section and copied to the window by the changed
 // rectangles; keys, characters, the mouse, closing and activation come from its window procedure;
 // the loop waits with MsgWaitForMultipleObjects.
+//
+// On a screen of 192 dpi or more (the program is aware of the system's dpi, so Windows leaves its
+// windows unstretched) every pixel of ours is shown as a square of whole screen pixels: the window
+// system keeps working in its own pixels, and the backend turns its places, sizes and input into
+// the screen's.
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -19,7 +24,8 @@ class Win32Backend : public Backend {
   ~Win32Backend() override;
 
   // Windows draws the frame, the title bar and the sunken client edge: the surface is the client
-  // area Windows leaves inside them.
+  // area Windows leaves inside them. At a scale each of Windows' frame lines is that many times
+  // thinner in our pixels, its title bar's height too.
   Rect ManagedFrameInside(const Rect& whole, std::uint32_t style, std::uint32_t ex_style) override;
   bool DrawsClientEdge() const override { return true; }
   Size ScreenSize() override;
@@ -46,6 +52,8 @@ class Win32Backend : public Backend {
 
   // The Windows window that shows `top` (an HWND), null when it has none.
   void* WindowHandleOf(const Window* top) const;
+  // Screen pixels per pixel of ours, from the system's dpi when the backend was made.
+  int Scale() const { return scale_; }
 
   // Called by the window procedure: one message for the window that shows `top`.
   std::intptr_t HandleMessage(Window* top, void* hwnd, unsigned message, std::uintptr_t wparam, std::intptr_t lparam);
@@ -64,6 +72,7 @@ class Win32Backend : public Backend {
   void* wake_event_ = nullptr;
   void* icon_big_ = nullptr;
   void* icon_small_ = nullptr;
+  int scale_ = 1;
   CursorShape cursor_ = CursorShape::Arrow;
   std::string primary_selection_;
   wchar_t pending_high_surrogate_ = 0;

@@ -1,4 +1,4 @@
-#include "desktop/backends/sdl/pixel_layers.h"
+#include "desktop/backends/pixel_layers.h"
 
 #include <algorithm>
 
