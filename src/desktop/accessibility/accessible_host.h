@@ -1,8 +1,9 @@
 #pragma once
-// What the accessibility module (a shared library loaded only when an assistive technology asks,
-// desktop/backends/atk/) sees of the program: the window tree as plain facts, and the few things
-// it may ask for. The module links nothing of ours: it reaches the program only through this
-// class's virtual functions, so it is built against this header alone.
+// What an assistive technology's server sees of the program: the window tree as plain facts, and
+// the few things it may ask for. On Linux the server is a module (a shared library loaded only when
+// an assistive technology asks, desktop/backends/atk/) that links nothing of ours: it reaches the
+// program only through these classes' virtual functions, so it is built against this header alone.
+// On Windows it is the window's own IAccessible objects (desktop/backends/win32/).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -68,9 +69,10 @@ struct AccessibleNode {
   const void* group = nullptr;       // a radio button: its group (the page it sits on)
 };
 
-class AccessibleHost {
+// The window tree as an assistive technology's server sees it: the same on every platform.
+class AccessibleTree {
  public:
-  virtual ~AccessibleHost() = default;
+  virtual ~AccessibleTree() = default;
   // Every node, each parent before its children, children in reading order.
   virtual std::vector<AccessibleNode> Snapshot() = 0;
   // The requests below are carried out later from the event loop, never inside the caller's call.
@@ -80,6 +82,11 @@ class AccessibleHost {
   virtual void ReplaceText(const void* id, int start, int end, const std::string& utf8) = 0;
   // A page tab list's page `index` made the shown one.
   virtual void SelectPage(const void* id, int index) = 0;
+};
+
+// What the loaded module is handed: the tree, and what it needs of the program besides.
+class AccessibleHost : public AccessibleTree {
+ public:
   // The program's wait serves the module's descriptors (its main context) from now on.
   virtual void AddWaitSource(WaitSource* source) = 0;
   virtual std::string ProgramName() = 0;

@@ -7,7 +7,6 @@
 #include "desktop/controls/button_base.h"
 #include "desktop/controls/edit_control.h"
 #include "desktop/text/gbk.h"
-#include "desktop/window/wait_sources.h"
 #include "desktop/window/win_defs.h"
 #include "desktop/window/window_system.h"
 
@@ -180,7 +179,5 @@ void WindowTreeHost::SelectPage(const void* id, int index) {
     if (d.select_page != nullptr && index >= 0 && index < static_cast<int>(d.pages.size())) d.select_page(w, index);
   });
 }
-
-void WindowTreeHost::AddWaitSource(WaitSource* source) { desktop::AddWaitSource(source); }
 
 }  // namespace desktop

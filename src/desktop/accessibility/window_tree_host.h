@@ -1,21 +1,19 @@
 #pragma once
-// The accessibility module's view of the window system: every shown or hidden window of every
+// The window system as an accessibility server sees it: every shown or hidden window of every
 // top-level window as a node, the tab control's pages as nodes of their own holding their
-// controls; requests from the module carried out from the event loop.
+// controls; requests from the server carried out from the event loop.
 #include "desktop/accessibility/accessible_host.h"
 #include "desktop/window/window.h"
 
 namespace desktop {
 
-class WindowTreeHost : public AccessibleHost {
+class WindowTreeHost : public AccessibleTree {
  public:
   std::vector<AccessibleNode> Snapshot() override;
   void Act(const void* id, AccessibleAction action) override;
   void Focus(const void* id) override;
   void ReplaceText(const void* id, int start, int end, const std::string& utf8) override;
   void SelectPage(const void* id, int index) override;
-  void AddWaitSource(WaitSource* source) override;
-  std::string ProgramName() override { return "shopassist"; }
 
   // The window a node stands for, while it still lives (null for a page, or a window gone).
   static Window* LiveWindow(const void* id);

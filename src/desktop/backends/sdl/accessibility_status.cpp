@@ -43,6 +43,23 @@ std::string ProgramFolder() {
   return slash == std::string::npos ? std::string() : s.substr(0, slash + 1);
 }
 
+// What the module is handed: the window tree, the program's wait and its name.
+class ModuleHost final : public AccessibleHost {
+ public:
+  std::vector<AccessibleNode> Snapshot() override { return tree_.Snapshot(); }
+  void Act(const void* id, AccessibleAction action) override { tree_.Act(id, action); }
+  void Focus(const void* id) override { tree_.Focus(id); }
+  void ReplaceText(const void* id, int start, int end, const std::string& utf8) override {
+    tree_.ReplaceText(id, start, end, utf8);
+  }
+  void SelectPage(const void* id, int index) override { tree_.SelectPage(id, index); }
+  void AddWaitSource(WaitSource* source) override { desktop::AddWaitSource(source); }
+  std::string ProgramName() override { return "shopassist"; }
+
+ private:
+  WindowTreeHost tree_;
+};
+
 class StatusWatch : public WaitSource {
  public:
   // The connection is made a moment after the event loop's first wait, when the first frame is
@@ -211,7 +228,7 @@ class StatusWatch : public WaitSource {
   bool want_module_ = false;
   void* module_ = nullptr;
   bool load_failed_ = false;
-  WindowTreeHost host_;
+  ModuleHost host_;
 };
 
 StatusWatch* watch = nullptr;

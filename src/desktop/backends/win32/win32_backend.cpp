@@ -14,6 +14,8 @@
 #include <windows.h>
 #include <imm.h>
 
+#include "desktop/backends/win32/accessible_objects.h"
+
 namespace desktop {
 
 namespace {
@@ -211,13 +213,14 @@ struct Win32Backend::Surface {
   }
 };
 
-Win32Backend::Win32Backend() {
+Win32Backend::Win32Backend() : accessible_(std::make_unique<AccessibleServer>()) {
   wake_event_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   // The screen's dpi as Windows tells it to a program aware of the system's dpi (to any other it
   // says 96, and stretches its windows itself).
   HDC screen = GetDC(nullptr);
   scale_ = WholeScaleFromDpi(GetDeviceCaps(screen, LOGPIXELSX));
   ReleaseDC(nullptr, screen);
+  accessible_->SetScale(scale_);
 }
 
 Win32Backend::~Win32Backend() {
@@ -256,6 +259,11 @@ void Win32Backend::PumpMessages() {
 }
 
 bool Win32Backend::WaitEvent(InputEvent& out, int timeout_ms) {
+  // What the events handled so far changed, for the screen reader, before the next ones come.
+  accessible_->TellChanges([this](const void* top) {
+    const Surface* s = Find(static_cast<const Window*>(top));
+    return s != nullptr ? s->hwnd : nullptr;
+  });
   PumpMessages();
   if (queue_.empty() && timeout_ms != 0) {
     HANDLE wake = wake_event_;
@@ -468,6 +476,9 @@ std::intptr_t Win32Backend::HandleMessage(Window* top, void* handle, unsigned me
       EndPaint(hwnd, &paint);
       return 0;
     }
+    case WM_GETOBJECT:
+      if (const LRESULT object = accessible_->Answer(hwnd, top, wparam, lparam)) return object;
+      break;  // the window's own objects, which Windows makes
     case WM_ERASEBKGND:
       return 1;  // the surface paints every pixel
     case WM_MOUSEACTIVATE:

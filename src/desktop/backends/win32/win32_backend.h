@@ -18,6 +18,8 @@
 
 namespace desktop {
 
+class AccessibleServer;
+
 class Win32Backend : public Backend {
  public:
   Win32Backend();
@@ -68,6 +70,8 @@ class Win32Backend : public Backend {
   void DeactivatePopupOver(Window* top);
 
   std::map<const Window*, std::unique_ptr<Surface>> surfaces_;
+  // The windows' objects for screen readers.
+  std::unique_ptr<AccessibleServer> accessible_;
   std::deque<InputEvent> queue_;
   void* wake_event_ = nullptr;
   void* icon_big_ = nullptr;
