@@ -293,8 +293,9 @@ class Shopassist:
 
     # ----- start and end -----
 
-    def wait_for_window(self, timeout=DEFAULT_TIMEOUT):
-        """Waits until the window is shown with its first full frame; answers its id."""
+    def find_window(self, size, timeout=DEFAULT_TIMEOUT):
+        """Waits until the program shows a window of `size` (width, height); makes it `window` and
+        answers its geometry."""
         def main_window():
             # The pointer left over a tab header by an earlier test may have shown its hint, a
             # window of the program too: the main window is the one of the main window's size.
@@ -306,12 +307,17 @@ class Shopassist:
                     g = self.geometry()
                 except RuntimeError:  # gone meanwhile
                     continue
-                if (g.get("WIDTH"), g.get("HEIGHT")) == (2 * EDGE + CLIENT_WIDTH, 2 * EDGE + CLIENT_HEIGHT):
+                if (g.get("WIDTH"), g.get("HEIGHT")) == tuple(size):
                     return g
             return None
         geometry = wait_until(main_window, timeout)
         if not geometry:
-            raise AssertionError("the program shows no window")
+            raise AssertionError(f"the program shows no window of {size[0]} x {size[1]} pixels")
+        return geometry
+
+    def wait_for_window(self, timeout=DEFAULT_TIMEOUT):
+        """Waits until the window is shown with its first full frame; answers its id."""
+        geometry = self.find_window((2 * EDGE + CLIENT_WIDTH, 2 * EDGE + CLIENT_HEIGHT), timeout)
         self.origin = (geometry["X"] + EDGE, geometry["Y"] + EDGE)
         # The page area's bottom right corner is drawn last of all: the frame is complete.
         if not wait_until(lambda: self.client_pixel(620, 415) == PAGE_FILL, timeout):

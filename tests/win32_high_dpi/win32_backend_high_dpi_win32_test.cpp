@@ -13,6 +13,7 @@
 #include "desktop/drawing/canvas.h"
 #include "desktop/window/window.h"
 #include "desktop/window/window_system.h"
+#include "window_system_pump.h"
 
 #include <windows.h>
 #include <imm.h>
@@ -139,22 +140,10 @@ class Win32HighDpiTest : public testing::Test {
                                         kMainExStyle, "main", 0);
     WindowSystem::Get().SetFocus(w);
     WindowSystem::Get().UpdateAll();
-    Pump();
+    test_support::PumpWindowSystem();
     return w;
   }
   HWND Handle(const desktop::Window* w) const { return static_cast<HWND>(backend_->WindowHandleOf(w)); }
-  static void Pump() {
-    for (int i = 0; i < 5; ++i) WindowSystem::Get().PumpPending();
-  }
-  template <typename Predicate>
-  static bool PumpUntil(Predicate done) {
-    for (int waited = 0; waited < 5000; waited += 10) {
-      WindowSystem::Get().PumpPending();
-      if (done()) return true;
-      Sleep(10);
-    }
-    return false;
-  }
   // The surface's top-left on the screen, in our pixels.
   static Point SurfaceOrigin(const desktop::Window* w) {
     return w->WindowRect().TopLeft() + desktop::Backend::SurfaceRect(w).TopLeft();
@@ -209,7 +198,7 @@ TEST_F(Win32HighDpiTest, EachPixelIsASquareOfTwoByTwoScreenPixels) {
   w->SetPattern(second);
   w->InvalidateRect(changed);
   WindowSystem::Get().UpdateAll();
-  Pump();
+  test_support::PumpWindowSystem();
   seen = ReadClientArea(hwnd);
   const auto now = [&](int x, int y) { return changed.Contains({x, y}) ? second.At(x, y) : first.At(x, y); };
   EXPECT_EQ(FirstDifference(seen, now), "");
@@ -230,7 +219,7 @@ TEST_F(Win32HighDpiTest, APressReachesThePixelUnderIt) {
       const int y = p.y * kScale + corner.y;
       PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
       PostMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
-      Pump();
+      test_support::PumpWindowSystem();
       EXPECT_EQ(w->presses, std::vector<Point>{p}) << "screen pixel (" << x << ", " << y << ")";
     }
   }
@@ -244,10 +233,10 @@ TEST_F(Win32HighDpiTest, ThePointerMovesAndLeavesInOurPixels) {
   const Point inside{300, 250};
   const Point outside{750, 550};
   SetCursorPos(inside.x * kScale + 1, inside.y * kScale + 1);
-  ASSERT_TRUE(PumpUntil(pointer_at(inside))) << "now at " << WindowSystem::Get().CursorPos().x << ", "
+  ASSERT_TRUE(test_support::PumpWindowSystemUntil(pointer_at(inside))) << "now at " << WindowSystem::Get().CursorPos().x << ", "
                                              << WindowSystem::Get().CursorPos().y;
   SetCursorPos(outside.x * kScale + 1, outside.y * kScale + 1);
-  EXPECT_TRUE(PumpUntil(pointer_at(outside))) << "now at " << WindowSystem::Get().CursorPos().x << ", "
+  EXPECT_TRUE(test_support::PumpWindowSystemUntil(pointer_at(outside))) << "now at " << WindowSystem::Get().CursorPos().x << ", "
                                               << WindowSystem::Get().CursorPos().y;
 }
 
@@ -260,7 +249,7 @@ TEST_F(Win32HighDpiTest, APopUpIsPlacedAndSizedTwiceOver) {
                                           WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, "", 0);
   ASSERT_NE(popup, nullptr);
   WindowSystem::Get().UpdateAll();
-  Pump();
+  test_support::PumpWindowSystem();
   HWND hwnd = Handle(popup);
   ASSERT_NE(hwnd, nullptr);
   RECT outer;

@@ -11,6 +11,7 @@
 #include "desktop/window/surface_geometry.h"
 #include "desktop/window/window.h"
 #include "desktop/window/window_system.h"
+#include "window_system_pump.h"
 
 #include <windows.h>
 #include <imm.h>
@@ -74,21 +75,28 @@ class Win32BackendTest : public testing::Test {
     WindowSystem::Get().UpdateAll();
     return w;
   }
+  // A main window that Windows has made its active window.
+  FilledWindow* MakeActiveMain() {
+    FilledWindow* main = MakeMain(RGB(255, 255, 255));
+    HWND hwnd = Handle(main);
+    EXPECT_NE(hwnd, nullptr);
+    SetForegroundWindow(hwnd);
+    test_support::PumpWindowSystem();
+    EXPECT_EQ(GetActiveWindow(), hwnd);
+    return main;
+  }
+  // A menu of `main` with one item, "&A", which writes `id` into `chosen`; shown, with the focus.
+  desktop::Window* OpenMenu(desktop::Window* main, int id, int* chosen) {
+    auto* menu = desktop::Window::CreateAs(
+        std::make_unique<desktop::PopupMenu>(std::vector<desktop::MenuItem>{{"&A", id, true}}, chosen), nullptr,
+        Rect::FromSize(300, 200, 80, 30), WS_POPUP, WS_EX_TOPMOST | WS_EX_TOOLWINDOW, "", 0);
+    menu->SetOwner(main);
+    menu->ShowWindow(SW_SHOW);
+    menu->SetFocus();
+    test_support::PumpWindowSystem();
+    return menu;
+  }
   HWND Handle(const desktop::Window* w) const { return static_cast<HWND>(backend_->WindowHandleOf(w)); }
-  // Lets the window procedure see what was posted and the window system handle what came of it.
-  static void Pump() {
-    for (int i = 0; i < 5; ++i) WindowSystem::Get().PumpPending();
-  }
-  // Pumps until `done` holds, for at most five seconds: for what the real pointer brings.
-  template <typename Predicate>
-  static bool PumpUntil(Predicate done) {
-    for (int waited = 0; waited < 5000; waited += 10) {
-      WindowSystem::Get().PumpPending();
-      if (done()) return true;
-      Sleep(10);
-    }
-    return false;
-  }
 
   Win32Backend* backend_ = nullptr;
 };
@@ -126,7 +134,7 @@ TEST_F(Win32BackendTest, TheWindowHasItsOuterSizeAndTheClientAreaIsWhatWindowsLe
   WindowSystem::Get().UpdateAll();
   HWND hwnd = Handle(w);
   ASSERT_NE(hwnd, nullptr);
-  Pump();
+  test_support::PumpWindowSystem();
 
   RECT outer;
   GetWindowRect(hwnd, &outer);
@@ -156,7 +164,7 @@ TEST_F(Win32BackendTest, TheCanvasShowsInTheWindowAndEachChangeWhereItWasMade) {
   FilledWindow* w = MakeMain(RGB(0, 128, 255));
   HWND hwnd = Handle(w);
   ASSERT_NE(hwnd, nullptr);
-  Pump();
+  test_support::PumpWindowSystem();
   // The surface's top-left is our window's client origin.
   auto pixel = [&](int x, int y) {
     HDC dc = GetDC(hwnd);
@@ -169,7 +177,7 @@ TEST_F(Win32BackendTest, TheCanvasShowsInTheWindowAndEachChangeWhereItWasMade) {
   w->SetFill(RGB(255, 0, 0));
   w->InvalidateRect(Rect::FromSize(10, 10, 50, 50));
   WindowSystem::Get().UpdateAll();
-  Pump();
+  test_support::PumpWindowSystem();
   EXPECT_EQ(pixel(30, 30), RGB(255, 0, 0));
   EXPECT_EQ(pixel(200, 200), RGB(0, 128, 255));
 }
@@ -181,7 +189,7 @@ TEST_F(Win32BackendTest, KeysAndCharactersReachTheFocus) {
   PostMessageW(hwnd, WM_KEYDOWN, VK_RETURN, 1);
   PostMessageW(hwnd, WM_CHAR, 0x4E2D, 1);  // 中
   PostMessageW(hwnd, WM_CHAR, L'a', 1);
-  Pump();
+  test_support::PumpWindowSystem();
   EXPECT_EQ(w->keys, std::vector<int>{VK_RETURN});
   EXPECT_EQ(w->chars, (std::vector<std::string>{"\xD6\xD0", "a"}));
 }
@@ -195,9 +203,9 @@ TEST_F(Win32BackendTest, ThePointerLeavingTheWindowIsAMoveToWhereItWent) {
   const desktop::Point inside{300, 250};
   const desktop::Point outside{900, 700};
   SetCursorPos(inside.x, inside.y);
-  ASSERT_TRUE(PumpUntil(pointer_at(inside)));
+  ASSERT_TRUE(test_support::PumpWindowSystemUntil(pointer_at(inside)));
   SetCursorPos(outside.x, outside.y);
-  EXPECT_TRUE(PumpUntil(pointer_at(outside)));
+  EXPECT_TRUE(test_support::PumpWindowSystemUntil(pointer_at(outside)));
 }
 
 // Characters an input method sends one by one come as typed text.
@@ -207,7 +215,7 @@ TEST_F(Win32BackendTest, InputMethodCharactersAreTyped) {
   ASSERT_NE(hwnd, nullptr);
   PostMessageW(hwnd, WM_IME_CHAR, 0x4E2D, 1);  // 中
   PostMessageW(hwnd, WM_IME_CHAR, 0x6587, 1);  // 文
-  Pump();
+  test_support::PumpWindowSystem();
   EXPECT_EQ(w->chars, (std::vector<std::string>{"\xD6\xD0", "\xCE\xC4"}));
 }
 
@@ -227,11 +235,11 @@ TEST_F(Win32BackendTest, TheCompositionIsShownInTheBoxAndItsResultTyped) {
     GTEST_SKIP() << "this input method keeps no composition string";
   }
   ImmReleaseContext(hwnd, context);
-  Pump();
+  test_support::PumpWindowSystem();
   w->compositions.clear();
   w->cursors.clear();
   SendMessageW(hwnd, WM_IME_COMPOSITION, 0, GCS_COMPSTR);
-  Pump();
+  test_support::PumpWindowSystem();
   EXPECT_EQ(w->compositions, std::vector<std::string>{"zhong"});
   EXPECT_EQ(w->cursors, std::vector<int>{5}) << "without a cursor position the cursor is at the end";
   EXPECT_TRUE(w->chars.empty()) << "a composition is not typed";
@@ -242,7 +250,7 @@ TEST_F(Win32BackendTest, TheCompositionIsShownInTheBoxAndItsResultTyped) {
   const bool completed = ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
   ImmReleaseContext(hwnd, context);
   if (!completed) GTEST_SKIP() << "this input method cannot complete a composition";
-  Pump();
+  test_support::PumpWindowSystem();
   EXPECT_EQ(w->chars, std::vector<std::string>{"zhong"});
   ASSERT_FALSE(w->compositions.empty());
   EXPECT_EQ(w->compositions.back(), "");
@@ -259,19 +267,16 @@ class Win32PopupTest : public Win32BackendTest, public testing::WithParamInterfa
 // The hint and the menus: above every window, without a taskbar button, and shown or clicked
 // without taking the focus from the main window.
 TEST_P(Win32PopupTest, StaysOnTopWithoutTakingTheFocus) {
-  FilledWindow* main = MakeMain(RGB(255, 255, 255));
+  FilledWindow* main = MakeActiveMain();
+  ASSERT_FALSE(HasFatalFailure());
   HWND main_hwnd = Handle(main);
-  ASSERT_NE(main_hwnd, nullptr);
-  SetForegroundWindow(main_hwnd);
-  Pump();
-  ASSERT_EQ(GetActiveWindow(), main_hwnd);
 
   const Rect place = Rect::FromSize(300, 200, 120, 40);
   auto* popup = desktop::Window::CreateAs(std::make_unique<FilledWindow>(RGB(255, 255, 225)), nullptr, place,
                                           GetParam().style | WS_VISIBLE, GetParam().ex_style, "", 0);
   ASSERT_NE(popup, nullptr);
   WindowSystem::Get().UpdateAll();
-  Pump();
+  test_support::PumpWindowSystem();
   HWND hwnd = Handle(popup);
   ASSERT_NE(hwnd, nullptr);
   EXPECT_TRUE(IsWindowVisible(hwnd));
@@ -311,30 +316,21 @@ class Win32MenuEndTest : public Win32BackendTest, public testing::WithParamInter
 // frame, the menu closes with nothing chosen, as a menu does; the window system's activation then
 // agrees with Windows'.
 TEST_P(Win32MenuEndTest, TheMenuClosesWithNothingChosen) {
-  FilledWindow* main = MakeMain(RGB(255, 255, 255));
+  FilledWindow* main = MakeActiveMain();
+  ASSERT_FALSE(HasFatalFailure());
   HWND main_hwnd = Handle(main);
-  ASSERT_NE(main_hwnd, nullptr);
-  SetForegroundWindow(main_hwnd);
-  Pump();
-  ASSERT_EQ(GetActiveWindow(), main_hwnd);
 
   int chosen = 0;
-  auto* menu = desktop::Window::CreateAs(
-      std::make_unique<desktop::PopupMenu>(std::vector<desktop::MenuItem>{{"&A", 1, true}}, &chosen), nullptr,
-      Rect::FromSize(300, 200, 80, 30), WS_POPUP, WS_EX_TOPMOST | WS_EX_TOOLWINDOW, "", 0);
-  ASSERT_NE(menu, nullptr);
-  menu->SetOwner(main);
-  menu->ShowWindow(SW_SHOW);
-  menu->SetFocus();
+  desktop::Window* menu = OpenMenu(main, 1, &chosen);
   menu->SetCapture();
-  Pump();
+  test_support::PumpWindowSystem();
   HWND menu_hwnd = Handle(menu);
   ASSERT_NE(menu_hwnd, nullptr);
   ASSERT_EQ(WindowSystem::Get().ActiveWindow(), menu);
   ASSERT_EQ(GetActiveWindow(), main_hwnd);
 
   HWND made = GetParam().act(main_hwnd);
-  Pump();
+  test_support::PumpWindowSystem();
   EXPECT_FALSE(IsWindow(menu_hwnd)) << "the menu is still shown";
   EXPECT_EQ(chosen, 0);
   EXPECT_EQ(GetActiveWindow() == main_hwnd, GetParam().main_stays_active);
@@ -381,26 +377,17 @@ class Win32KeyCharTest : public Win32BackendTest, public testing::WithParamInter
 // A menu's letter chooses its item and closes the menu; the character of that press went with the
 // menu and is typed nowhere. Without a menu the same press types its character.
 TEST_P(Win32KeyCharTest, TheCharacterOfAKeyGoesOnlyWhereTheKeyWent) {
-  FilledWindow* main = MakeMain(RGB(255, 255, 255));
+  FilledWindow* main = MakeActiveMain();
+  ASSERT_FALSE(HasFatalFailure());
   HWND main_hwnd = Handle(main);
-  ASSERT_NE(main_hwnd, nullptr);
-  SetForegroundWindow(main_hwnd);
-  Pump();
   int chosen = 0;
   if (GetParam().menu_open) {
-    auto* menu = desktop::Window::CreateAs(
-        std::make_unique<desktop::PopupMenu>(std::vector<desktop::MenuItem>{{"&A", 7, true}}, &chosen), nullptr,
-        Rect::FromSize(300, 200, 80, 30), WS_POPUP, WS_EX_TOPMOST | WS_EX_TOOLWINDOW, "", 0);
-    ASSERT_NE(menu, nullptr);
-    menu->SetOwner(main);
-    menu->ShowWindow(SW_SHOW);
-    menu->SetFocus();
-    Pump();
+    desktop::Window* menu = OpenMenu(main, 7, &chosen);
     ASSERT_EQ(WindowSystem::Get().Focus(), menu);
   }
   // The A key as the keyboard sends it (scan code 0x1E); the character comes of its translation.
   PostMessageW(main_hwnd, WM_KEYDOWN, 'A', MAKELPARAM(1, 0x1E));
-  Pump();
+  test_support::PumpWindowSystem();
   EXPECT_EQ(chosen, GetParam().menu_open ? 7 : 0);
   EXPECT_EQ(main->chars, GetParam().typed);
 }
@@ -423,7 +410,7 @@ TEST_P(Win32CloseTest, EndsTheWindowAsTheCloseButtonDoes) {
   HWND hwnd = Handle(w);
   ASSERT_NE(hwnd, nullptr);
   PostMessageW(hwnd, GetParam().message, GetParam().wparam, 0);
-  Pump();
+  test_support::PumpWindowSystem();
   EXPECT_TRUE(*destroyed);
   EXPECT_FALSE(IsWindow(hwnd)) << "the Windows window goes with ours";
 }
