@@ -241,7 +241,6 @@ Size Win32Backend::ScreenSize() {
   return {GetSystemMetrics(SM_CXSCREEN) / scale_, GetSystemMetrics(SM_CYSCREEN) / scale_};
 }
 
-
 std::uint64_t Win32Backend::NowMs() { return GetTickCount64(); }
 
 void Win32Backend::PumpMessages() {
