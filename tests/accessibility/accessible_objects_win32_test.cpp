@@ -5,7 +5,10 @@
 // end to end under wine (tests/e2e_windows/test_windows_screen_reader.py).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "desktop/accessibility/window_tree_host.h"
 #include "desktop/text/gbk.h"
@@ -199,6 +202,67 @@ TEST_F(AccessibleObjectsTest, OnlyAnEditableEntryTakesAValue) {
   EXPECT_EQ(program_.Named("编辑框1").window->Text(), "");  // a request, carried out at the loop's turn
   program_.Pump();
   EXPECT_EQ(program_.Named("编辑框1").window->Text(), "\xC8\xFD\xCC\xE5 abc");
+}
+
+// What a screen reader hears through its WinEvent hook: the events and the nodes they name, which
+// it resolves through the window's client object as AccessibleObjectFromEvent does. (Wine tells no
+// WinEvent within the process that raised it, so the test takes them where they are raised; the
+// end-to-end test hears them from another process.)
+TEST_F(AccessibleObjectsTest, ChangesAreToldAsWinEvents) {
+  const HWND window = reinterpret_cast<HWND>(0x1234);  // only passed on
+  std::vector<std::pair<DWORD, LONG>> heard;
+  auto tell = [&] {
+    server_.TellChanges([window](const void*) { return window; },
+                        [&](DWORD event, HWND hwnd, LONG object, LONG child) {
+                          EXPECT_EQ(hwnd, window);
+                          EXPECT_EQ(object, static_cast<LONG>(OBJID_CLIENT));
+                          heard.emplace_back(event, child);
+                        });
+  };
+  Object root = Root();
+  auto told = [&](DWORD event) {
+    std::vector<std::string> names;
+    for (const auto& [e, child] : heard) {
+      if (e != event) continue;
+      VARIANT v;
+      v.vt = VT_I4;
+      v.lVal = child;
+      IDispatch* dispatch = nullptr;
+      if (root->get_accChild(v, &dispatch) != S_OK) {
+        names.push_back("(unresolved)");
+        continue;
+      }
+      VARIANT d;
+      d.vt = VT_DISPATCH;
+      d.pdispVal = dispatch;
+      names.push_back(NameOf(ObjectIn(d, root.get())));
+    }
+    return names;
+  };
+
+  // The first look since the listener came tells the focus as it is.
+  tell();
+  EXPECT_EQ(told(EVENT_OBJECT_FOCUS), std::vector<std::string>{"淘宝搜索关键字"});
+  heard.clear();
+  // Nothing changed: nothing told.
+  tell();
+  EXPECT_TRUE(heard.empty());
+
+  program_.Type("abc");
+  tell();
+  EXPECT_EQ(told(EVENT_OBJECT_VALUECHANGE), std::vector<std::string>{"淘宝搜索关键字"});
+  heard.clear();
+  program_.Press(VK_TAB);
+  tell();
+  EXPECT_EQ(told(EVENT_OBJECT_FOCUS), std::vector<std::string>{"搜索"});
+  heard.clear();
+  // Two changes between two looks: the focus as it ends up, and the check box unchecked.
+  program_.Press(VK_TAB);
+  program_.Press(VK_SPACE);
+  tell();
+  EXPECT_EQ(told(EVENT_OBJECT_FOCUS), std::vector<std::string>{"如实描述"});
+  EXPECT_EQ(told(EVENT_OBJECT_STATECHANGE), std::vector<std::string>{"如实描述"});
+  EXPECT_TRUE(told(EVENT_OBJECT_VALUECHANGE).empty());
 }
 
 TEST_F(AccessibleObjectsTest, ANodeThatIsGoneSaysSo) {

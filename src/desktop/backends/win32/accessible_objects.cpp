@@ -438,17 +438,20 @@ bool AccessibleServer::SomeoneListens() {
 
 std::vector<AccessibleServer::Change> AccessibleServer::Changes() {
   Nodes now = shared_->tree.Snapshot();
-  if (!listened_) {
-    // The first look after someone began to listen: what is, is not a change.
-    listened_ = true;
-    last_ = std::move(now);
-    return {};
-  }
   std::vector<Change> changes;
   auto tell = [&](DWORD event, const AccessibleNode& n) {
     const void* top = TopOf(now, &n);
     changes.push_back({event, top, n.id == top ? CHILDID_SELF : shared_->IdOf(n.id)});
   };
+  if (!listened_) {
+    // The first look since someone began to listen: what changed before is not known, so the
+    // focus is told as it now is, for a listener that came just before the user moved it.
+    listened_ = true;
+    for (const AccessibleNode& n : now)
+      if ((n.states & kStateFocused) != 0) tell(EVENT_OBJECT_FOCUS, n);
+    last_ = std::move(now);
+    return changes;
+  }
   for (const AccessibleNode& n : now) {
     const AccessibleNode* before = Find(last_, n.id);
     if (before == nullptr || before->role != n.role) {

@@ -28,17 +28,22 @@ class AccessibleServer {
   // as the message's result; 0 for the objects Windows itself answers.
   LRESULT Answer(HWND hwnd, const void* top, WPARAM wparam, LPARAM lparam);
 
-  // Tells the clients what changed in the tree since the last call. `window_of` gives the Windows
-  // window of a top-level node. Nothing is read while no one listens.
-  template <typename WindowOf>
-  void TellChanges(WindowOf window_of) {
+  // Tells the clients what changed in the tree since the last call, through `notify` (as
+  // NotifyWinEvent is called). `window_of` gives the Windows window of a top-level node. Nothing is
+  // read while no one listens.
+  template <typename WindowOf, typename Notify>
+  void TellChanges(WindowOf window_of, Notify notify) {
     if (!SomeoneListens()) {
       listened_ = false;  // a listener that comes later hears from then on
       return;
     }
     for (const Change& c : Changes()) {
-      if (HWND hwnd = window_of(c.top)) NotifyWinEvent(c.event, hwnd, OBJID_CLIENT, c.child);
+      if (HWND hwnd = window_of(c.top)) notify(c.event, hwnd, OBJID_CLIENT, c.child);
     }
+  }
+  template <typename WindowOf>
+  void TellChanges(WindowOf window_of) {
+    TellChanges(window_of, NotifyWinEvent);
   }
 
   // The shared state of the objects, which may outlive the window they were made for.
