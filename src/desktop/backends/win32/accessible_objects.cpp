@@ -2,6 +2,7 @@
 #include "desktop/accessibility/window_tree_host.h"
 #include "desktop/backends/pixel_scale.h"
 #include "desktop/backends/win32/accessible_objects.h"
+#include "desktop/backends/win32/wide_text.h"
 
 #include <algorithm>
 #include <string>
@@ -118,18 +119,8 @@ const wchar_t* DefaultActionOf(const AccessibleNode& n) {
 }
 
 BSTR Bstr(const std::string& utf8) {
-  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  BSTR out = SysAllocStringLen(nullptr, static_cast<UINT>(n > 0 ? n : 0));
-  if (out != nullptr && n > 0) MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out, n);
-  return out;
-}
-
-std::string Utf8(const wchar_t* wide) {
-  const int n = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-  if (n <= 1) return std::string();
-  std::string out(static_cast<size_t>(n - 1), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide, -1, out.data(), n, nullptr, nullptr);
-  return out;
+  const std::wstring wide = WideFromUtf8(utf8);
+  return SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
 }
 
 // One node of the tree. It keeps only the node's id: every call reads the tree as it is now, and
@@ -349,7 +340,7 @@ class NodeObject final : public IAccessible {
     const AccessibleNode* n = Resolve(nodes, child);
     if (n == nullptr) return E_INVALIDARG;
     if (n->role != AccessibleRole::kEntry || (n->states & kStateEditable) == 0) return E_NOTIMPL;
-    shared_->tree.ReplaceText(n->id, 0, -1, Utf8(value != nullptr ? value : L""));
+    shared_->tree.ReplaceText(n->id, 0, -1, Utf8FromWide(value != nullptr ? value : L""));
     return S_OK;
   }
 

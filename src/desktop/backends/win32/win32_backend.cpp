@@ -5,6 +5,7 @@
 
 #include "desktop/backends/pixel_layers.h"
 #include "desktop/backends/pixel_scale.h"
+#include "desktop/backends/win32/wide_text.h"
 #include "desktop/drawing/canvas.h"
 #include "desktop/window/window.h"
 #include "desktop/window/window_system.h"
@@ -21,22 +22,6 @@ namespace desktop {
 namespace {
 
 constexpr wchar_t kClassName[] = L"ShopassistTopLevel";
-
-std::wstring WideFromUtf8(std::string_view utf8) {
-  if (utf8.empty()) return std::wstring();
-  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring wide(static_cast<size_t>(n > 0 ? n : 0), L'\0');
-  if (n > 0) MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
-  return wide;
-}
-
-std::string Utf8FromWide(std::wstring_view wide) {
-  if (wide.empty()) return std::string();
-  const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<size_t>(n > 0 ? n : 0), '\0');
-  if (n > 0) WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), n, nullptr, nullptr);
-  return utf8;
-}
 
 bool HasCaption(std::uint32_t style) { return (style & WS_CAPTION) == WS_CAPTION; }
 
@@ -116,6 +101,15 @@ POINT PointOf(LPARAM lparam) {
 // A point in screen pixels (of the screen, or of a client area) in our pixels.
 Point OurPoint(POINT screen_pixels, int scale) {
   return {Unscale(screen_pixels.x, scale), Unscale(screen_pixels.y, scale)};
+}
+
+// `event` as a pointer event at a point of the client area in screen pixels, with the keyboard's
+// modifiers as they are now.
+InputEvent PointerEvent(InputEvent event, InputEvent::Type type, POINT client_pixels, int scale) {
+  event.type = type;
+  event.pos = OurPoint(client_pixels, scale);
+  event.key.mods = CurrentModifiers();
+  return event;
 }
 
 LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -521,10 +515,7 @@ std::intptr_t Win32Backend::HandleMessage(Window* top, void* handle, unsigned me
         TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, hwnd, HOVER_DEFAULT};
         s->leave_asked = TrackMouseEvent(&track) != FALSE;
       }
-      event.type = InputEvent::Type::MouseMove;
-      event.pos = OurPoint(PointOf(lparam), scale_);
-      event.key.mods = CurrentModifiers();
-      Queue(event);
+      Queue(PointerEvent(event, InputEvent::Type::MouseMove, PointOf(lparam), scale_));
       return 0;
     case WM_MOUSELEAVE: {
       // The pointer left the window: a move to where it is now, outside, so that hovering ends
@@ -533,10 +524,7 @@ std::intptr_t Win32Backend::HandleMessage(Window* top, void* handle, unsigned me
       POINT p;
       if (!GetCursorPos(&p)) return 0;
       ScreenToClient(hwnd, &p);
-      event.type = InputEvent::Type::MouseMove;
-      event.pos = OurPoint(p, scale_);
-      event.key.mods = CurrentModifiers();
-      Queue(event);
+      Queue(PointerEvent(event, InputEvent::Type::MouseMove, p, scale_));
       return 0;
     }
     case WM_LBUTTONDOWN:
@@ -546,29 +534,24 @@ std::intptr_t Win32Backend::HandleMessage(Window* top, void* handle, unsigned me
     case WM_RBUTTONUP:
     case WM_MBUTTONUP: {
       const bool down = message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN;
-      event.type = down ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp;
       event.button = (message == WM_RBUTTONDOWN || message == WM_RBUTTONUP)   ? MouseButton::Right
                      : (message == WM_MBUTTONDOWN || message == WM_MBUTTONUP) ? MouseButton::Middle
                                                                               : MouseButton::Left;
-      event.pos = OurPoint(PointOf(lparam), scale_);
-      event.key.mods = CurrentModifiers();
       // Presses keep the pointer, so that a drag that leaves the window still ends in it.
       if (down) {
         SetCapture(hwnd);
       } else if ((wparam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0) {
         ReleaseCapture();
       }
-      Queue(event);
+      const auto type = down ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp;
+      Queue(PointerEvent(event, type, PointOf(lparam), scale_));
       return 0;
     }
     case WM_MOUSEWHEEL: {
-      POINT p{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
+      POINT p = PointOf(lparam);  // on the screen, unlike the other pointer messages' points
       ScreenToClient(hwnd, &p);
-      event.type = InputEvent::Type::MouseWheel;
-      event.pos = OurPoint(p, scale_);
       event.wheel = GET_WHEEL_DELTA_WPARAM(wparam) / WHEEL_DELTA;
-      event.key.mods = CurrentModifiers();
-      Queue(event);
+      Queue(PointerEvent(event, InputEvent::Type::MouseWheel, p, scale_));
       return 0;
     }
     case WM_KEYDOWN:
